@@ -1,0 +1,41 @@
+#pragma once
+
+#include "design_sheet.h"
+#include "module1.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace bearing {
+
+enum class Window { Form1, Form2 };
+
+// What the reactions need from the desktop. The windows implement it; tests fake it.
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+    // The modal box of a failed check of the second window; returns once it is dismissed.
+    virtual void warnClearance() = 0;
+    virtual void showWindow(Window window) = 0; // shows it and hides the other
+    virtual void focus(Window window, int field) = 0;
+    virtual void quit() = 0;
+    // The save dialog of the report: the chosen file name, or nothing when cancelled.
+    virtual std::optional<QString> askReportFileName() = 0;
+    virtual void reportSaveFailed(const QString& fileName, const QString& reason) = 0;
+};
+
+// One design: the sheets of both windows and the shared values, with their starting state.
+class Design {
+public:
+    Design();
+    Design(const Design&) = delete;
+    Design& operator=(const Design&) = delete;
+
+    Form1Sheet form1;
+    Form2Sheet form2;
+    Module1 module1;
+    Desktop* desktop = nullptr;
+};
+
+} // namespace bearing

@@ -1,0 +1,92 @@
+#include "design_sheet.h"
+
+namespace bearing {
+
+namespace {
+#define BEARING_NAME(name) #name,
+constexpr const char* form1Names[] = {BEARING_FORM1_FIELDS(BEARING_NAME)};
+constexpr const char* form2Names[] = {BEARING_FORM2_FIELDS(BEARING_NAME)};
+#undef BEARING_NAME
+static_assert(std::size(form1Names) == static_cast<size_t>(Form1Id::Count));
+static_assert(std::size(form2Names) == static_cast<size_t>(Form2Id::Count));
+} // namespace
+
+const char* nameOf(Form1Id id) { return form1Names[static_cast<size_t>(id)]; }
+const char* nameOf(Form2Id id) { return form2Names[static_cast<size_t>(id)]; }
+
+Sheet::Sheet(int count, QObject* parent)
+    : QObject(parent), fields_(static_cast<size_t>(count)), reactions_(static_cast<size_t>(count)) {}
+
+void Sheet::defineAt(int id, Kind kind) {
+    mutableAt(id).kind = kind;
+}
+
+void Sheet::setTextAt(int id, const QString& text) {
+    Field& f = mutableAt(id);
+    // A null and an empty text are the same text, as in an entry field.
+    if (f.text == text && f.text.isEmpty() == text.isEmpty())
+        return;
+    f.text = text;
+    emit fieldChanged(id);
+    fireAt(id, Event::TextChanged);
+}
+
+void Sheet::setReadOnlyAt(int id, bool readOnly) {
+    Field& f = mutableAt(id);
+    if (f.readOnly == readOnly)
+        return;
+    f.readOnly = readOnly;
+    emit fieldChanged(id);
+}
+
+void Sheet::setBackgroundAt(int id, Background background) {
+    Field& f = mutableAt(id);
+    if (f.background == background)
+        return;
+    f.background = background;
+    emit fieldChanged(id);
+}
+
+void Sheet::setEnabledAt(int id, bool enabled) {
+    Field& f = mutableAt(id);
+    if (f.enabled == enabled)
+        return;
+    f.enabled = enabled;
+    emit fieldChanged(id);
+}
+
+void Sheet::setEntriesAt(int id, const QStringList& entries) {
+    Field& f = mutableAt(id);
+    f.entries = entries;
+    if (f.chosen >= entries.size())
+        f.chosen = -1;
+    emit fieldChanged(id);
+}
+
+void Sheet::chooseAt(int id, int index) {
+    Field& f = mutableAt(id);
+    if (index < -1 || index >= f.entries.size())
+        return;
+    f.chosen = index;
+    const QString entry = index >= 0 ? f.entries.at(index) : QString();
+    const bool textChanged = f.text != entry;
+    f.text = entry;
+    emit fieldChanged(id);
+    if (textChanged)
+        fireAt(id, Event::TextChanged);
+    fireAt(id, Event::Chosen);
+}
+
+void Sheet::onAt(int id, Event event, Reaction reaction) {
+    reactions_.at(static_cast<size_t>(id))[static_cast<size_t>(event)].push_back(
+        std::move(reaction));
+}
+
+void Sheet::fireAt(int id, Event event) {
+    // Copy: a reaction may register further reactions without invalidating this loop.
+    const auto reactions = reactions_.at(static_cast<size_t>(id))[static_cast<size_t>(event)];
+    for (const Reaction& reaction : reactions)
+        reaction();
+}
+
+} // namespace bearing

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "field_names.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+namespace bearing {
+
+#define BEARING_ENUMERATOR(name) name,
+enum class Form1Id { BEARING_FORM1_FIELDS(BEARING_ENUMERATOR) Count };
+enum class Form2Id { BEARING_FORM2_FIELDS(BEARING_ENUMERATOR) Count };
+#undef BEARING_ENUMERATOR
+
+const char* nameOf(Form1Id id);
+const char* nameOf(Form2Id id);
+
+enum class Background {
+    Window,       // the normal entry background
+    ReadOnlyGrey, // the desktop's scroll-bar colour
+};
+
+enum class Kind { Entry, PickList, EditableList, Label, Button };
+
+enum class Event { TextChanged, FocusLeft, Chosen, Pressed };
+
+// What one widget holds of a design. Lists keep their entries and chosen index; an editable
+// list's text may also be typed; a label's caption is its text.
+struct Field {
+    Kind kind = Kind::Entry;
+    QString text;
+    bool readOnly = false;
+    Background background = Background::Window;
+    bool enabled = true;
+    QStringList entries;
+    int chosen = -1;
+};
+
+// The fields of one window and the reactions registered on them. Writing a text runs the
+// field's change reaction at once, to completion, before the writer continues; that is how
+// the cascades of a design run. Writing the same text again is no change.
+class Sheet : public QObject {
+    Q_OBJECT
+
+public:
+    using Reaction = std::function<void()>;
+
+    explicit Sheet(int count, QObject* parent = nullptr);
+
+    const Field& fieldAt(int id) const { return fields_.at(static_cast<size_t>(id)); }
+    int count() const { return static_cast<int>(fields_.size()); }
+
+    void defineAt(int id, Kind kind);
+    void setTextAt(int id, const QString& text);
+    void setReadOnlyAt(int id, bool readOnly);
+    void setBackgroundAt(int id, Background background);
+    void setEnabledAt(int id, bool enabled);
+    void setEntriesAt(int id, const QStringList& entries);
+    // A pick from the list by the user: the entry becomes the text, then the choice reaction.
+    void chooseAt(int id, int index);
+    void onAt(int id, Event event, Reaction reaction);
+    void fireAt(int id, Event event);
+
+signals:
+    // Any part of the field changed (text, state or entries); the windows follow it.
+    void fieldChanged(int id);
+
+private:
+    Field& mutableAt(int id) { return fields_.at(static_cast<size_t>(id)); }
+
+    std::vector<Field> fields_;
+    std::vector<std::array<std::vector<Reaction>, 4>> reactions_;
+};
+
+// The sheet of one window, addressed by the widget names of that window.
+template <typename Id> class FormSheet : public Sheet {
+public:
+    FormSheet() : Sheet(static_cast<int>(Id::Count)) {}
+
+    const Field& field(Id id) const { return fieldAt(index(id)); }
+    const QString& text(Id id) const { return field(id).text; }
+    void define(Id id, Kind kind) { defineAt(index(id), kind); }
+    void setText(Id id, const QString& text) { setTextAt(index(id), text); }
+    void setReadOnly(Id id, bool readOnly) { setReadOnlyAt(index(id), readOnly); }
+    void setBackground(Id id, Background background) { setBackgroundAt(index(id), background); }
+    void setEnabled(Id id, bool enabled) { setEnabledAt(index(id), enabled); }
+    void setEntries(Id id, const QStringList& entries) { setEntriesAt(index(id), entries); }
+    void choose(Id id, int entry) { chooseAt(index(id), entry); }
+    void on(Id id, Event event, Reaction reaction) { onAt(index(id), event, std::move(reaction)); }
+    void fire(Id id, Event event) { fireAt(index(id), event); }
+    // Locked fields that the entry order opens: editable from now on, on the entry background.
+    void unlock(Id id) {
+        setReadOnly(id, false);
+        setBackground(id, Background::Window);
+    }
+    void lockGrey(Id id) {
+        setReadOnly(id, true);
+        setBackground(id, Background::ReadOnlyGrey);
+    }
+
+    static int index(Id id) { return static_cast<int>(id); }
+};
+
+using Form1Sheet = FormSheet<Form1Id>;
+using Form2Sheet = FormSheet<Form2Id>;
+
+} // namespace bearing

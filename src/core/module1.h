@@ -1,0 +1,41 @@
+#pragma once
+
+#include "design_sheet.h"
+
+#include <QStringView>
+
+namespace bearing {
+
+// π as the design procedure uses it, not a full-precision constant.
+inline constexpr double Pi = 3.1415926;
+
+// The values that the shared procedures hand over. Every reader has them written right
+// before it reads them, within the same event.
+struct Module1 {
+    double JournalSpeed = 0.0; // m/s
+    double MeanPressure = 0.0; // MPa
+    float InterpY1 = 0.0f;
+    float InterpX1 = 0.0f;
+    float InterpY2 = 0.0f;
+    float InterpX2 = 0.0f;
+    float InterpY = 0.0f;
+    float InterpX = 0.0f;
+};
+
+// JournalSpeed = d · n · π / 60000 from Textd (mm) and Textn (r/min) of the first window.
+void ComputeSpeed(const Form1Sheet& form1, Module1& module1);
+
+// InterpY from the five other interpolation values, in single precision. Returns false and
+// leaves InterpY as it was when the span x2 − x1 is zero or the result is not finite.
+bool Interpolate(Module1& module1);
+
+// Whether a numeric field is to be read-only while a keystroke with this character code
+// (the desktop's code: 8 backspace, 46 point, 48–57 digits, 127 delete) is applied.
+bool RefusesNumericKey(QStringView currentText, int code);
+
+// The numeric entry filter: sets the field's read-only state for the keystroke at hand.
+template <typename Id> void FilterNumericKey(FormSheet<Id>& sheet, Id field, int code) {
+    sheet.setReadOnly(field, RefusesNumericKey(sheet.text(field), code));
+}
+
+} // namespace bearing

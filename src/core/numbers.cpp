@@ -1,0 +1,204 @@
+#include "numbers.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <string>
+
+namespace bearing {
+
+namespace {
+
+// A magnitude as decimal digits: value = 0.d0 d1 d2 ... × 10^(point), i.e. the first
+// digit has the place value 10^(point - 1).
+struct Digits {
+    std::string digits;
+    int point = 0;
+};
+
+// The 15-significant-digit decimal form of |value| (the correctly rounded one).
+Digits significant15(double value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
+    // "d.dddddddddddddde±XX"
+    Digits d;
+    d.digits.push_back(buffer[0]);
+    d.digits.append(buffer + 2, 14);
+    const char* e = std::strchr(buffer, 'e');
+    d.point = std::atoi(e + 1) + 1;
+    return d;
+}
+
+// Rounds to `keep` leading digits, halves away from zero; a carry adds a leading digit.
+void roundTo(Digits& d, int keep) {
+    if (keep < 1) {
+        // Pad with leading zeros so that the rounding position falls inside the string.
+        d.digits.insert(0, static_cast<size_t>(1 - keep), '0');
+        d.point += 1 - keep;
+        keep = 1;
+    }
+    if (static_cast<size_t>(keep) >= d.digits.size()) {
+        d.digits.resize(static_cast<size_t>(keep), '0');
+        return;
+    }
+    const bool up = d.digits[static_cast<size_t>(keep)] >= '5';
+    d.digits.resize(static_cast<size_t>(keep));
+    if (!up)
+        return;
+    int i = keep - 1;
+    while (i >= 0 && d.digits[static_cast<size_t>(i)] == '9') {
+        d.digits[static_cast<size_t>(i)] = '0';
+        --i;
+    }
+    if (i >= 0) {
+        ++d.digits[static_cast<size_t>(i)];
+    } else {
+        d.digits.insert(d.digits.begin(), '1');
+        ++d.point;
+    }
+}
+
+bool allZero(const std::string& s) {
+    return s.find_first_not_of('0') == std::string::npos;
+}
+
+// Plain decimal text of d: integer part (at least "0"), and the fraction without trailing
+// zeros. keepPoint shows the point also when no fraction remains.
+QString plainText(const Digits& d, bool negative, bool keepPoint) {
+    std::string integer;
+    std::string fraction;
+    const int n = static_cast<int>(d.digits.size());
+    if (d.point <= 0) {
+        integer = "0";
+        fraction.assign(static_cast<size_t>(-d.point), '0');
+        fraction += d.digits;
+    } else if (d.point >= n) {
+        integer = d.digits + std::string(static_cast<size_t>(d.point - n), '0');
+    } else {
+        integer = d.digits.substr(0, static_cast<size_t>(d.point));
+        fraction = d.digits.substr(static_cast<size_t>(d.point));
+    }
+    const size_t firstNonZero = integer.find_first_not_of('0');
+    integer = firstNonZero == std::string::npos ? "0" : integer.substr(firstNonZero);
+    while (!fraction.empty() && fraction.back() == '0')
+        fraction.pop_back();
+
+    std::string text;
+    if (negative && !(integer == "0" && fraction.empty()))
+        text += '-';
+    text += integer;
+    if (keepPoint || !fraction.empty())
+        text += '.';
+    text += fraction;
+    return QString::fromLatin1(text);
+}
+
+QString exponentText(int exponent) {
+    return QStringLiteral("E%1%2")
+        .arg(exponent < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+        .arg(std::abs(exponent), 2, 10, QLatin1Char('0'));
+}
+
+int decimalsOf(Mask mask) {
+    switch (mask) {
+    case Mask::Decimals2:
+        return 2;
+    case Mask::Decimals3:
+        return 3;
+    case Mask::Decimals4:
+        return 4;
+    case Mask::Decimals6:
+        return 6;
+    case Mask::Scientific:
+        break;
+    }
+    return 2;
+}
+
+} // namespace
+
+double ReadNumber(QStringView text) {
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
+        ++i;
+    bool negative = false;
+    if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
+        negative = text[i] == QLatin1Char('-');
+        ++i;
+    }
+    std::string number;
+    bool seenPoint = false;
+    bool seenDigit = false;
+    for (; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            number.push_back(static_cast<char>(c));
+            seenDigit = true;
+        } else if (c == u'.' && !seenPoint) {
+            number.push_back('.');
+            seenPoint = true;
+        } else {
+            break;
+        }
+    }
+    if (!seenDigit)
+        return 0.0;
+    if (number.front() == '.')
+        number.insert(number.begin(), '0');
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    (void)end;
+    if (error == std::errc::result_out_of_range) {
+        // Too many digits before any significant fraction: the magnitude is beyond a double,
+        // unless the number is a vanishing fraction such as 0.000…0001.
+        const size_t lead = number.find_first_not_of("0");
+        value = (lead != std::string::npos && number[lead] != '.')
+                    ? std::numeric_limits<double>::infinity()
+                    : 0.0;
+    }
+    return negative ? -value : value;
+}
+
+QString FormatNumber(double value, Mask mask) {
+    if (!std::isfinite(value))
+        return {};
+    const bool negative = std::signbit(value);
+    Digits d = significant15(value);
+    if (mask == Mask::Scientific) {
+        if (allZero(d.digits))
+            return QStringLiteral("0.00E+00");
+        roundTo(d, 3);
+        const QString mantissa = QString::fromLatin1(d.digits.substr(0, 1) + '.' +
+                                                     d.digits.substr(1, 2));
+        return (negative ? QStringLiteral("-") : QString()) + mantissa + exponentText(d.point - 1);
+    }
+    roundTo(d, d.point + decimalsOf(mask));
+    return plainText(d, negative, true);
+}
+
+QString FormatNumber(double value) {
+    if (!std::isfinite(value))
+        return {};
+    const bool negative = std::signbit(value);
+    Digits d = significant15(value);
+    if (allZero(d.digits))
+        return QStringLiteral("0");
+    // The 15-digit form decides the exponent range: 9.99999999999999999E14 counts as 1E15.
+    const int exponent = d.point - 1;
+    if (exponent >= -4 && exponent < 15)
+        return plainText(d, negative, false);
+    std::string mantissa = d.digits;
+    while (mantissa.size() > 1 && mantissa.back() == '0')
+        mantissa.pop_back();
+    std::string text = negative ? "-" : "";
+    text += mantissa.substr(0, 1);
+    if (mantissa.size() > 1)
+        text += '.' + mantissa.substr(1);
+    return QString::fromLatin1(text) + exponentText(exponent);
+}
+
+} // namespace bearing

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+namespace bearing {
+
+// The display masks of the design sheet. Each keeps the decimal point also on whole numbers.
+enum class Mask {
+    Decimals2,  // "0.##"
+    Decimals3,  // "0.###"
+    Decimals4,  // "0.####"
+    Decimals6,  // "0.######"
+    Scientific, // "0.00E+00"
+};
+
+// Leading-number rule: leading blanks skipped, then an optional sign and digits with at most
+// one point; whatever follows is ignored, and text without a number reads as 0.
+// A number too large for a double reads as an infinity, which callers treat as a fault.
+double ReadNumber(QStringView text);
+
+// A finite value through one of the masks, rounded half away from zero on its
+// 15-significant-digit decimal form.
+QString FormatNumber(double value, Mask mask);
+
+// The general format: 15 significant digits, no trailing zeros or point, and an exponent
+// form such as 1.5E-07 below 1E-4 and from 1E15 on.
+QString FormatNumber(double value);
+
+} // namespace bearing

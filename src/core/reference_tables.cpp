@@ -1,0 +1,1 @@
+#include "reference_tables.h"

@@ -1,0 +1,156 @@
+#include "design.h"
+#include "module1.h"
+#include "numbers.h"
+
+#include <QTest>
+
+using namespace bearing;
+
+class TestModule1 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void computeSpeed_data() {
+        QTest::addColumn<QString>("n");
+        QTest::addColumn<QString>("d");
+        QTest::addColumn<double>("speed");
+        QTest::newRow("6000 x 100") << QStringLiteral("6000") << QStringLiteral("100") << 31.415926;
+        QTest::newRow("n empty") << QString() << QStringLiteral("100") << 0.0;
+        QTest::newRow("d empty") << QStringLiteral("1000") << QString() << 0.0;
+        // d · n first, then π, then the division: the order fixes the last bit.
+        QTest::newRow("1000 x 40") << QStringLiteral("1000") << QStringLiteral("40")
+                                   << 40.0 * 1000.0 * 3.1415926 / 60000;
+    }
+    void computeSpeed() {
+        QFETCH(QString, n);
+        QFETCH(QString, d);
+        QFETCH(double, speed);
+        Design design;
+        design.form1.setText(Form1Id::Textn, n);
+        design.form1.setText(Form1Id::Textd, d);
+        design.module1.JournalSpeed = 99;
+        ComputeSpeed(design.form1, design.module1);
+        QCOMPARE(design.module1.JournalSpeed, speed);
+    }
+
+    void speedShownThroughMask() {
+        Design design;
+        design.form1.setText(Form1Id::Textn, QStringLiteral("1000"));
+        design.form1.setText(Form1Id::Textd, QStringLiteral("40"));
+        ComputeSpeed(design.form1, design.module1);
+        QCOMPARE(FormatNumber(design.module1.JournalSpeed, Mask::Decimals3), QStringLiteral("2.094"));
+    }
+
+    void interpolate_data() {
+        QTest::addColumn<float>("x");
+        QTest::addColumn<float>("x1");
+        QTest::addColumn<float>("x2");
+        QTest::addColumn<float>("y1");
+        QTest::addColumn<float>("y2");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("midpoint") << 1.5f << 1.0f << 2.0f << 0.5f << 0.7f << QStringLiteral("0.6");
+        QTest::newRow("at x1") << 1.0f << 1.0f << 2.0f << 0.5f << 0.7f << QStringLiteral("0.5");
+        QTest::newRow("at x2") << 2.0f << 1.0f << 2.0f << 0.5f << 0.7f << QStringLiteral("0.7");
+        QTest::newRow("eps from CF") << 1.19f << 1.0f << 1.5f << 0.6f << 0.7f << QStringLiteral("0.638");
+        QTest::newRow("extrapolates") << 0.8f << 0.6f << 0.7f << 2.0f << 1.5f << QStringLiteral("1.");
+        QTest::newRow("reversed bounds") << 0.65f << 0.7f << 0.6f << 1.5f << 2.0f << QStringLiteral("1.75");
+    }
+    void interpolate() {
+        QFETCH(float, x);
+        QFETCH(float, x1);
+        QFETCH(float, x2);
+        QFETCH(float, y1);
+        QFETCH(float, y2);
+        QFETCH(QString, shown);
+        Module1 m;
+        m.InterpX = x;
+        m.InterpX1 = x1;
+        m.InterpX2 = x2;
+        m.InterpY1 = y1;
+        m.InterpY2 = y2;
+        QVERIFY(Interpolate(m));
+        QCOMPARE(FormatNumber(m.InterpY, Mask::Decimals3), shown);
+    }
+
+    void interpolateIsSinglePrecision() {
+        Module1 m;
+        m.InterpX = 1.19f;
+        m.InterpX1 = 1.0f;
+        m.InterpX2 = 1.5f;
+        m.InterpY1 = 0.6f;
+        m.InterpY2 = 0.7f;
+        QVERIFY(Interpolate(m));
+        const float expected = 0.6f + (0.7f - 0.6f) * (1.19f - 1.0f) / (1.5f - 1.0f);
+        QCOMPARE(m.InterpY, expected);
+        QVERIFY(static_cast<double>(m.InterpY) != 0.638); // the float shows beyond three decimals
+        QVERIFY(qAbs(static_cast<double>(m.InterpY) - 0.638) < 1e-6);
+    }
+
+    void interpolateEqualBoundsKeepsResult() {
+        Module1 m;
+        m.InterpY = 4.5f;
+        m.InterpX = 1.0f;
+        m.InterpX1 = 2.0f;
+        m.InterpX2 = 2.0f;
+        QVERIFY(!Interpolate(m));
+        QCOMPARE(m.InterpY, 4.5f);
+    }
+
+    void interpolateOverflowKeepsResult() {
+        Module1 m;
+        m.InterpY = 1.0f;
+        m.InterpX = 3e38f;
+        m.InterpX1 = -3e38f;
+        m.InterpX2 = -2.9e38f;
+        m.InterpY2 = 3e38f;
+        QVERIFY(!Interpolate(m));
+        QCOMPARE(m.InterpY, 1.0f);
+    }
+
+    void numericKey_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("refused");
+        for (int c = '0'; c <= '9'; ++c)
+            QTest::addRow("digit %c", c) << QString() << c << false;
+        QTest::newRow("backspace") << QStringLiteral("1") << 8 << false;
+        QTest::newRow("delete char") << QStringLiteral("1") << 127 << false;
+        QTest::newRow("point into empty") << QString() << 46 << true;
+        QTest::newRow("point after digit") << QStringLiteral("12") << 46 << false;
+        QTest::newRow("second point") << QStringLiteral("12.5") << 46 << true;
+        QTest::newRow("point anywhere counts") << QStringLiteral(".5") << 46 << true;
+        QTest::newRow("minus") << QStringLiteral("1") << int('-') << true;
+        QTest::newRow("plus") << QStringLiteral("1") << int('+') << true;
+        QTest::newRow("comma") << QStringLiteral("1") << int(',') << true;
+        QTest::newRow("blank") << QStringLiteral("1") << int(' ') << true;
+        QTest::newRow("letter e") << QStringLiteral("1") << int('e') << true;
+        QTest::newRow("enter") << QStringLiteral("1") << 13 << true;
+        QTest::newRow("escape") << QStringLiteral("1") << 27 << true;
+        QTest::newRow("ctrl+c") << QStringLiteral("1") << 3 << true;
+        QTest::newRow("ctrl+v") << QStringLiteral("1") << 22 << true;
+        QTest::newRow("ctrl+x") << QStringLiteral("1") << 24 << true;
+        QTest::newRow("full-width digit") << QStringLiteral("1") << 0xFF11 << true;
+    }
+    void numericKey() {
+        QFETCH(QString, text);
+        QFETCH(int, code);
+        QFETCH(bool, refused);
+        QCOMPARE(RefusesNumericKey(text, code), refused);
+    }
+
+    void filterSetsAndKeepsReadOnly() {
+        Design design;
+        Form1Sheet& s = design.form1;
+        FilterNumericKey(s, Form1Id::Textf, 13);
+        QVERIFY(s.field(Form1Id::Textf).readOnly);
+        FilterNumericKey(s, Form1Id::Textf, '7');
+        QVERIFY(!s.field(Form1Id::Textf).readOnly);
+        // A digit opens a field that the entry order still keeps grey, but not its colour.
+        FilterNumericKey(s, Form1Id::Textd, '4');
+        QVERIFY(!s.field(Form1Id::Textd).readOnly);
+        QCOMPARE(s.field(Form1Id::Textd).background, Background::ReadOnlyGrey);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestModule1)
+#include "test_module1.moc"

@@ -1,0 +1,133 @@
+#include "numbers.h"
+
+#include <QTest>
+
+#include <limits>
+
+using namespace bearing;
+
+Q_DECLARE_METATYPE(bearing::Mask)
+
+class TestNumbers : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readNumber_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        QTest::newRow("decimal") << QStringLiteral("12.5") << 12.5;
+        QTest::newRow("second point ends it") << QStringLiteral("12.5.3") << 12.5;
+        QTest::newRow("three parts") << QStringLiteral("3.2.1") << 3.2;
+        QTest::newRow("unit after number") << QStringLiteral("40mm") << 40.0;
+        QTest::newRow("empty") << QStringLiteral("") << 0.0;
+        QTest::newRow("point alone") << QStringLiteral(".") << 0.0;
+        QTest::newRow("letters") << QStringLiteral("abc") << 0.0;
+        QTest::newRow("leading blanks") << QStringLiteral("   7") << 7.0;
+        QTest::newRow("trailing point") << QStringLiteral("12.") << 12.0;
+        QTest::newRow("leading point") << QStringLiteral(".5") << 0.5;
+        QTest::newRow("negative") << QStringLiteral("-3") << -3.0;
+        QTest::newRow("plus sign") << QStringLiteral("+2.5") << 2.5;
+        QTest::newRow("sign alone") << QStringLiteral("-") << 0.0;
+        QTest::newRow("no exponent") << QStringLiteral("1e5") << 1.0;
+        QTest::newRow("blank inside ends it") << QStringLiteral("1 2") << 1.0;
+        QTest::newRow("full-width digit") << QString::fromUtf8("１2") << 0.0;
+        QTest::newRow("vanishing fraction")
+            << QStringLiteral("0.") + QString(400, QLatin1Char('0')) + QStringLiteral("1") << 0.0;
+    }
+    void readNumber() {
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        QCOMPARE(ReadNumber(text), value);
+    }
+
+    void readNumberOverflowIsInfinite() {
+        const QString huge = QStringLiteral("9") + QString(400, QLatin1Char('0'));
+        QCOMPARE(ReadNumber(huge), std::numeric_limits<double>::infinity());
+        QCOMPARE(ReadNumber(QStringLiteral("-") + huge), -std::numeric_limits<double>::infinity());
+    }
+
+    void mask_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<Mask>("mask");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole keeps point") << 5.0 << Mask::Decimals3 << QStringLiteral("5.");
+        QTest::newRow("zero") << 0.0 << Mask::Decimals3 << QStringLiteral("0.");
+        QTest::newRow("below half") << 0.0004 << Mask::Decimals3 << QStringLiteral("0.");
+        QTest::newRow("half rounds up") << 0.0005 << Mask::Decimals3 << QStringLiteral("0.001");
+        QTest::newRow("2.3456") << 2.3456 << Mask::Decimals3 << QStringLiteral("2.346");
+        QTest::newRow("0.5") << 0.5 << Mask::Decimals3 << QStringLiteral("0.5");
+        QTest::newRow("1.005 on its decimal form") << 1.005 << Mask::Decimals2 << QStringLiteral("1.01");
+        QTest::newRow("31.415926") << 31.415926 << Mask::Decimals2 << QStringLiteral("31.42");
+        QTest::newRow("0.00072") << 0.00072 << Mask::Decimals4 << QStringLiteral("0.0007");
+        QTest::newRow("2.0005") << 2.0005 << Mask::Decimals3 << QStringLiteral("2.001");
+        QTest::newRow("7.8125") << 7.8125 << Mask::Decimals3 << QStringLiteral("7.813");
+        QTest::newRow("0.018") << 0.018 << Mask::Decimals4 << QStringLiteral("0.018");
+        QTest::newRow("2.094395") << 2.094395 << Mask::Decimals2 << QStringLiteral("2.09");
+        QTest::newRow("carry into integer") << 9.9996 << Mask::Decimals3 << QStringLiteral("10.");
+        QTest::newRow("carry from zero") << 0.9996 << Mask::Decimals3 << QStringLiteral("1.");
+        QTest::newRow("six decimals") << 0.003 << Mask::Decimals6 << QStringLiteral("0.003");
+        QTest::newRow("six decimals rounding") << 0.0000125 << Mask::Decimals6 << QStringLiteral("0.000013");
+        QTest::newRow("negative") << -15.0 << Mask::Decimals4 << QStringLiteral("-15.");
+        QTest::newRow("negative half") << -2.0005 << Mask::Decimals3 << QStringLiteral("-2.001");
+        QTest::newRow("negative rounds to zero") << -0.0001 << Mask::Decimals3 << QStringLiteral("0.");
+        QTest::newRow("large") << 123456789012.25 << Mask::Decimals2 << QStringLiteral("123456789012.25");
+        QTest::newRow("beyond 15 digits") << 1e20 << Mask::Decimals3 << QStringLiteral("100000000000000000000.");
+        QTest::newRow("sci small") << 0.0000123 << Mask::Scientific << QStringLiteral("1.23E-05");
+        QTest::newRow("sci large") << 123456.0 << Mask::Scientific << QStringLiteral("1.23E+05");
+        QTest::newRow("sci zero") << 0.0 << Mask::Scientific << QStringLiteral("0.00E+00");
+        QTest::newRow("sci carry") << 0.000009996 << Mask::Scientific << QStringLiteral("1.00E-05");
+        QTest::newRow("sci flow") << 5.2359876666e-06 << Mask::Scientific << QStringLiteral("5.24E-06");
+        QTest::newRow("sci one") << 1.0 << Mask::Scientific << QStringLiteral("1.00E+00");
+        QTest::newRow("sci half up") << 1.005 << Mask::Scientific << QStringLiteral("1.01E+00");
+        QTest::newRow("sci three-digit exponent") << 1.5e-120 << Mask::Scientific << QStringLiteral("1.50E-120");
+        QTest::newRow("sci negative") << -0.00025 << Mask::Scientific << QStringLiteral("-2.50E-04");
+    }
+    void mask() {
+        QFETCH(double, value);
+        QFETCH(Mask, mask);
+        QFETCH(QString, text);
+        QCOMPARE(FormatNumber(value, mask), text);
+    }
+
+    void general_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole") << 32.0 << QStringLiteral("32");
+        QTest::newRow("40 x 0.8") << 40 * 0.8 << QStringLiteral("32");
+        QTest::newRow("45 x 0.7") << 45 * 0.7 << QStringLiteral("31.5");
+        QTest::newRow("0.1 + 0.2") << 0.1 + 0.2 << QStringLiteral("0.3");
+        QTest::newRow("below one") << 0.5 << QStringLiteral("0.5");
+        QTest::newRow("zero") << 0.0 << QStringLiteral("0");
+        QTest::newRow("negative zero") << -0.0 << QStringLiteral("0");
+        QTest::newRow("CF") << 1.19274809160305 << QStringLiteral("1.19274809160305");
+        QTest::newRow("fifteen digits")
+            << 1.0 * 0.0015 * 0.0015 * 10000000 / (2 * 0.018 * 5.24 * 100) << QStringLiteral("1.19274809160305");
+        QTest::newRow("delta t") << 3 * 0.8 * 1.0 * 1000000 / (1900 * 0.1 * 900) << QStringLiteral("14.0350877192982");
+        QTest::newRow("t1") << 50 - 14.0350877192982 / 2 << QStringLiteral("42.9824561403509");
+        QTest::newRow("negative") << -15.25 << QStringLiteral("-15.25");
+        QTest::newRow("1E-4 stays plain") << 0.0001 << QStringLiteral("0.0001");
+        QTest::newRow("below 1E-4") << 0.00000015 << QStringLiteral("1.5E-07");
+        QTest::newRow("1E-5") << 0.00001 << QStringLiteral("1E-05");
+        QTest::newRow("just below 1E15") << 999999999999999.0 << QStringLiteral("999999999999999");
+        QTest::newRow("1E15") << 1e15 << QStringLiteral("1E+15");
+        QTest::newRow("rounds up to 1E15") << 999999999999999.9 << QStringLiteral("1E+15");
+        QTest::newRow("large mantissa") << 1.234e20 << QStringLiteral("1.234E+20");
+        QTest::newRow("negative exponent form") << -2.5e-9 << QStringLiteral("-2.5E-09");
+        QTest::newRow("exponent 100+") << 1e300 << QStringLiteral("1E+300");
+    }
+    void general() {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(FormatNumber(value), text);
+    }
+
+    void nonFiniteGivesNoText() {
+        const double inf = std::numeric_limits<double>::infinity();
+        QVERIFY(FormatNumber(inf).isEmpty());
+        QVERIFY(FormatNumber(std::numeric_limits<double>::quiet_NaN(), Mask::Decimals3).isEmpty());
+        QVERIFY(FormatNumber(-inf, Mask::Scientific).isEmpty());
+    }
+};
+
+QTEST_APPLESS_MAIN(TestNumbers)
+#include "test_numbers.moc"
