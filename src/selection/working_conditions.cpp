@@ -1,0 +1,66 @@
+#include "working_conditions.h"
+
+#include "numbers.h"
+
+#include <cmath>
+
+namespace bearing::selection {
+
+namespace {
+
+void showClearanceRange(Design& design) {
+    ComputeSpeed(design.form1, design.module1);
+    const double w = std::sqrt(std::sqrt(design.module1.JournalSpeed));
+    const double lower = w * 0.6 / 1000;
+    const double upper = w / 1000;
+    // A negative pasted speed has no fourth root: the range stays as it was.
+    if (!std::isfinite(lower) || !std::isfinite(upper))
+        return;
+    design.form1.setText(Form1Id::Label17, QStringLiteral("(") +
+                                               FormatNumber(lower, Mask::Decimals4) +
+                                               QStringLiteral("～") +
+                                               FormatNumber(upper, Mask::Decimals4) +
+                                               QStringLiteral(")"));
+}
+
+void computeWidth(Design& design) {
+    Form1Sheet& s = design.form1;
+    const double r = ReadNumber(s.text(Form1Id::Textbd));
+    const double d = ReadNumber(s.text(Form1Id::Textd));
+    const double b = d * r;
+    if (!std::isfinite(b))
+        return;
+    s.setText(Form1Id::Textb, FormatNumber(b));
+}
+
+void computeLoading(Design& design) {
+    Form1Sheet& s = design.form1;
+    const double b = ReadNumber(s.text(Form1Id::Textb));
+    if (b == 0)
+        return;
+    const double f = ReadNumber(s.text(Form1Id::Textf));
+    const double d = ReadNumber(s.text(Form1Id::Textd));
+    const double p = f / (d * b);
+    ComputeSpeed(s, design.module1);
+    const double v = design.module1.JournalSpeed;
+    const double pv = v * f / (d * b);
+    // All or nothing: an overflow from a pasted number leaves p, v and pv as they were.
+    if (!std::isfinite(p) || !std::isfinite(v) || !std::isfinite(pv))
+        return;
+    s.setText(Form1Id::Textp, FormatNumber(p, Mask::Decimals3));
+    s.setText(Form1Id::Textv, FormatNumber(v, Mask::Decimals3));
+    s.setText(Form1Id::Textpv1, FormatNumber(pv, Mask::Decimals3));
+}
+
+} // namespace
+
+void attachWorkingConditions(Design& design) {
+    Form1Sheet& s = design.form1;
+    s.on(Form1Id::Textf, Event::TextChanged, [&s] { s.unlock(Form1Id::Textn); });
+    s.on(Form1Id::Textn, Event::TextChanged, [&s] { s.unlock(Form1Id::Textd); });
+    s.on(Form1Id::Textd, Event::TextChanged, [&design] { showClearanceRange(design); });
+    s.on(Form1Id::Textbd, Event::TextChanged, [&design] { computeWidth(design); });
+    s.on(Form1Id::Textb, Event::TextChanged, [&design] { computeLoading(design); });
+}
+
+} // namespace bearing::selection
