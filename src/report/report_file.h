@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <optional>
+#include <variant>
+
+namespace bearing::report {
+
+// Why a report could not be encoded or written, in words for the user.
+struct ReportError {
+    QString reason;
+};
+
+// The two ways to reach code page 936: Qt's own codec where the Qt build has one, iconv
+// otherwise. Both are exposed so that each can be checked.
+enum class Converter { Qt, Iconv };
+
+// The text in GBK. A character that GBK lacks is an error, never a replacement mark.
+std::variant<QByteArray, ReportError> encodeGbk(QStringView text, Converter converter);
+
+// The lines as the report file holds them: GBK, CR LF after every line (the last too).
+std::variant<QByteArray, ReportError> encodeReport(const QStringList& lines);
+
+// Writes the report to fileName, replacing the file only once the whole report is written;
+// on any failure the file that was there stays exactly as it was. Nothing on success.
+std::optional<ReportError> writeReport(const QString& fileName, const QStringList& lines);
+
+} // namespace bearing::report
