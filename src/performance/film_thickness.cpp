@@ -1,0 +1,60 @@
+#include "film_thickness.h"
+
+#include "clearance_warning.h"
+#include "numbers.h"
+
+#include <cmath>
+
+namespace bearing::performance {
+
+namespace {
+
+void updateFilmThickness(Design& design) {
+    const double psi = ReadNumber(design.form1.text(Form1Id::Textjx));
+    const double d = ReadNumber(design.form1.text(Form1Id::Textd));
+    const double eps = ReadNumber(design.form2.text(Form2Id::Textybsl));
+    // Journal radius (mm) times ψ times (1 − ε), in μm.
+    const double hmin = psi * 1000 * d * (1 - eps) / 2;
+    if (!std::isfinite(hmin))
+        return;
+    design.form2.setText(Form2Id::Texthmin, FormatNumber(hmin, Mask::Decimals4));
+}
+
+void updateEccentricitySummary(Design& design) {
+    const double widthRatio = ReadNumber(design.form1.text(Form1Id::Textbd));
+    if (!std::isfinite(widthRatio))
+        return;
+    // ε goes in as typed: the user looks the tables up by what they entered.
+    const QString summary = QStringLiteral("主要参数：ε=") + design.form2.text(Form2Id::Textybsl) +
+                            QStringLiteral("  B/d=") + FormatNumber(widthRatio);
+    design.form2.setText(Form2Id::Label48, summary);
+    design.form2.setText(Form2Id::Label49, summary);
+}
+
+void checkFilmThickness(Design& design) {
+    const Form2Sheet& form2 = design.form2;
+    const double s = ReadNumber(form2.text(Form2Id::Texts));
+    const double rz1 = ReadNumber(form2.text(Form2Id::Textrz1));
+    const double rz2 = ReadNumber(form2.text(Form2Id::Textrz2));
+    // The check is made on hmin as shown, four decimals at most.
+    const double hmin = ReadNumber(form2.text(Form2Id::Texthmin));
+    const double permissible = s * (rz1 + rz2);
+    if (!std::isfinite(permissible) || !std::isfinite(hmin))
+        return;
+    if (hmin >= permissible) {
+        design.form2.setText(Form2Id::Label10, QStringLiteral("符合条件,可实现液体动力润滑"));
+        return;
+    }
+    sendBackToClearance(design, Form2Id::Label10);
+}
+
+} // namespace
+
+void attachFilmThickness(Design& design) {
+    Form2Sheet& form2 = design.form2;
+    form2.on(Form2Id::Textybsl, Event::TextChanged, [&design] { updateFilmThickness(design); });
+    form2.on(Form2Id::Textybsl, Event::FocusLeft, [&design] { updateEccentricitySummary(design); });
+    form2.on(Form2Id::Command2, Event::Pressed, [&design] { checkFilmThickness(design); });
+}
+
+} // namespace bearing::performance

@@ -1,0 +1,75 @@
+#include "friction.h"
+
+#include "numbers.h"
+
+#include <cmath>
+
+namespace bearing::performance {
+
+namespace {
+
+// μ and Δ are carried on as they are shown, with six decimals at most.
+double asShown(double value, Mask mask) {
+    return ReadNumber(FormatNumber(value, mask));
+}
+
+// F in N and v in m/s give W; the result is in kW. Needs JournalSpeed from ComputeSpeed.
+double frictionPower(const Design& design, double mu) {
+    const double f = ReadNumber(design.form1.text(Form1Id::Textf));
+    return f * mu * design.module1.JournalSpeed / 1000;
+}
+
+void updateFrictionPower(Design& design) {
+    ComputeSpeed(design.form1, design.module1);
+    const double power = frictionPower(design, ReadNumber(design.form2.text(Form2Id::Textmc)));
+    if (!std::isfinite(power))
+        return;
+    design.form2.setText(Form2Id::Textgh, FormatNumber(power, Mask::Decimals4));
+}
+
+void computeFrictionFlowAndClearance(Design& design) {
+    const Form1Sheet& form1 = design.form1;
+    // The exact speed, whatever rounded one the load coefficient left behind.
+    ComputeSpeed(form1, design.module1);
+    const double v = design.module1.JournalSpeed;
+    const double psi = ReadNumber(form1.text(Form1Id::Textjx));
+    const double d = ReadNumber(form1.text(Form1Id::Textd));
+    const double b = ReadNumber(form1.text(Form1Id::Textb));
+    const double cmu = ReadNumber(design.form2.text(Form2Id::Textmctx));
+    const double cq = ReadNumber(design.form2.text(Form2Id::Textcq));
+
+    const double mu = psi * cmu;
+    // B and d in mm: the division by 1000000 gives m³/s.
+    const double flow = psi * cq * b * d * v / 1000000;
+    const double clearance = d * psi; // mm
+    // Every value is checked before the first is written, so an overflow anywhere leaves all
+    // six results as they were instead of a half-updated section.
+    if (!std::isfinite(mu) || !std::isfinite(flow) || !std::isfinite(clearance))
+        return;
+    const double shownClearance = asShown(clearance, Mask::Decimals6);
+    // The tolerance factors differ (0.125 below, 0.185 above), so the range is not
+    // symmetric about Δ.
+    const double minClearance = (psi * 1000 - 0.125) * shownClearance;
+    const double maxClearance = (psi * 1000 + 0.185) * shownClearance;
+    const double power = frictionPower(design, asShown(mu, Mask::Decimals6));
+    if (!std::isfinite(minClearance) || !std::isfinite(maxClearance) || !std::isfinite(power))
+        return;
+
+    Form2Sheet& form2 = design.form2;
+    form2.setText(Form2Id::Textmc, FormatNumber(mu, Mask::Decimals6));
+    form2.setText(Form2Id::Textqv, FormatNumber(flow, Mask::Scientific));
+    form2.setText(Form2Id::Textzjjx, FormatNumber(clearance, Mask::Decimals6));
+    form2.setText(Form2Id::Textmin, FormatNumber(minClearance, Mask::Decimals4));
+    form2.setText(Form2Id::Textmax, FormatNumber(maxClearance, Mask::Decimals4));
+}
+
+} // namespace
+
+void attachFriction(Design& design) {
+    Form2Sheet& form2 = design.form2;
+    form2.on(Form2Id::Command4, Event::Pressed,
+             [&design] { computeFrictionFlowAndClearance(design); });
+    form2.on(Form2Id::Textmc, Event::TextChanged, [&design] { updateFrictionPower(design); });
+}
+
+} // namespace bearing::performance

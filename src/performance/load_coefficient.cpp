@@ -1,0 +1,58 @@
+#include "load_coefficient.h"
+
+#include "numbers.h"
+
+#include <cmath>
+
+namespace bearing::performance {
+
+namespace {
+
+void computeLoadCoefficient(Design& design) {
+    const Form1Sheet& form1 = design.form1;
+    const double n = ReadNumber(form1.text(Form1Id::Textn));
+    const double d = ReadNumber(form1.text(Form1Id::Textd));
+
+    // The textbook procedure works with v rounded to hundredths, so CF is computed from the
+    // speed as it would be written down, not from the exact one.
+    const double exactSpeed = n * d * Pi / 60000;
+    if (!std::isfinite(exactSpeed))
+        return;
+    const double v = ReadNumber(FormatNumber(exactSpeed, Mask::Decimals2));
+    design.module1.JournalSpeed = v;
+
+    const double psi = ReadNumber(form1.text(Form1Id::Textjx));
+    const double f = ReadNumber(form1.text(Form1Id::Textf));
+    const double eta = ReadNumber(form1.text(Form1Id::Textdongn));
+    const double b = ReadNumber(form1.text(Form1Id::Textb));
+
+    // F in N, η in Pa·s, v in m/s, B in mm: the factor 1000 takes B to metres.
+    const double divisor = 2 * eta * v * b;
+    if (divisor == 0 || !std::isfinite(divisor))
+        return;
+    const double cf = psi * psi * (f * 1000) / divisor;
+    if (!std::isfinite(cf))
+        return;
+    design.form2.setText(Form2Id::Textcf, FormatNumber(cf));
+}
+
+void updateSummary(Design& design) {
+    const double cf = ReadNumber(design.form2.text(Form2Id::Textcf));
+    const double widthRatio = ReadNumber(design.form1.text(Form1Id::Textbd));
+    // A pasted B/d beyond a double has no text; keep the old summary rather than a blank.
+    if (!std::isfinite(cf) || !std::isfinite(widthRatio))
+        return;
+    design.form2.setText(Form2Id::Label26, QStringLiteral("主要参数：CF=") +
+                                               FormatNumber(cf, Mask::Decimals4) +
+                                               QStringLiteral("  B/d=") + FormatNumber(widthRatio));
+}
+
+} // namespace
+
+void attachLoadCoefficient(Design& design) {
+    design.form2.on(Form2Id::Command1, Event::Pressed,
+                    [&design] { computeLoadCoefficient(design); });
+    design.form2.on(Form2Id::Textcf, Event::TextChanged, [&design] { updateSummary(design); });
+}
+
+} // namespace bearing::performance

@@ -1,0 +1,73 @@
+#include "thermal_balance.h"
+
+#include "clearance_warning.h"
+#include "numbers.h"
+
+#include <cmath>
+
+namespace bearing::performance {
+
+namespace {
+
+void updateTemperatureRise(Design& design) {
+    const Form1Sheet& form1 = design.form1;
+    const double f = ReadNumber(form1.text(Form1Id::Textf));
+    const double d = ReadNumber(form1.text(Form1Id::Textd));
+    const double b = ReadNumber(form1.text(Form1Id::Textb));
+    const double area = d * b;
+    // Without a bearing area there is no pressure: MeanPressure, Δt and t1 keep what they had.
+    if (area == 0 || !std::isfinite(area))
+        return;
+    const double p = f / area; // N/mm², i.e. MPa
+    if (!std::isfinite(p))
+        return;
+    design.module1.MeanPressure = p;
+
+    // Typing "0" and then "0." on the way to a real coefficient must not divide by zero.
+    const double cq = ReadNumber(design.form2.text(Form2Id::Textcq));
+    if (cq == 0)
+        return;
+    const double cmu = ReadNumber(design.form2.text(Form2Id::Textmctx));
+    const double cp = ReadNumber(form1.text(Form1Id::Textcp));
+    const double rho = ReadNumber(form1.text(Form1Id::Textmd));
+    // p in MPa becomes Pa through 1000000, so Δt comes out in K.
+    const double divisor = cp * cq * rho;
+    // No heat capacity of the flow (Cp or ρ still zero): Δt and t1 keep what they had.
+    if (divisor == 0 || !std::isfinite(divisor))
+        return;
+    const double rise = (cmu * 0.8 * p * 1000000) / divisor;
+    if (!std::isfinite(rise))
+        return;
+    design.form2.setText(Form2Id::Textdt, FormatNumber(rise));
+}
+
+void updateInletTemperature(Design& design) {
+    const double tm = ReadNumber(design.form1.text(Form1Id::Texttm));
+    // Δt as shown: the inlet temperature follows the displayed rise.
+    const double rise = ReadNumber(design.form2.text(Form2Id::Textdt));
+    const double t1 = tm - rise / 2;
+    if (!std::isfinite(t1))
+        return;
+    design.form2.setText(Form2Id::Textt1, FormatNumber(t1));
+}
+
+void checkInletTemperature(Design& design) {
+    const double t1 = ReadNumber(design.form2.text(Form2Id::Textt1));
+    if (t1 >= 35 && t1 <= 45) {
+        design.form2.setText(Form2Id::Label15, QStringLiteral("35℃≤t1≤45℃，符合温度要求"));
+        return;
+    }
+    sendBackToClearance(design, Form2Id::Label15);
+}
+
+} // namespace
+
+void attachThermalBalance(Design& design) {
+    Form2Sheet& form2 = design.form2;
+    form2.on(Form2Id::Textmctx, Event::TextChanged, [&form2] { form2.unlock(Form2Id::Textcq); });
+    form2.on(Form2Id::Textcq, Event::TextChanged, [&design] { updateTemperatureRise(design); });
+    form2.on(Form2Id::Textdt, Event::TextChanged, [&design] { updateInletTemperature(design); });
+    form2.on(Form2Id::Command3, Event::Pressed, [&design] { checkInletTemperature(design); });
+}
+
+} // namespace bearing::performance
