@@ -30,4 +30,8 @@ bool RefusesNumericKey(QStringView currentText, int code) {
     return !(digit || code == 8 || code == 127);
 }
 
+void FilterNumericKey(Sheet& sheet, int field, int code) {
+    sheet.setReadOnlyAt(field, RefusesNumericKey(sheet.fieldAt(field).text, code));
+}
+
 } // namespace bearing

@@ -34,8 +34,12 @@ bool Interpolate(Module1& module1);
 bool RefusesNumericKey(QStringView currentText, int code);
 
 // The numeric entry filter: sets the field's read-only state for the keystroke at hand.
+// The state stays until the next character keystroke, so it also governs pastes and the
+// Delete key in between.
+void FilterNumericKey(Sheet& sheet, int field, int code);
+
 template <typename Id> void FilterNumericKey(FormSheet<Id>& sheet, Id field, int code) {
-    sheet.setReadOnly(field, RefusesNumericKey(sheet.text(field), code));
+    FilterNumericKey(static_cast<Sheet&>(sheet), FormSheet<Id>::index(field), code);
 }
 
 } // namespace bearing

@@ -1,2 +1,40 @@
+#include "app_desktop.h"
+#include "design.h"
+#include "fonts.h"
+#include "form1_window.h"
+#include "performance.h"
+#include "save_report.h"
+#include "selection.h"
+#include "single_instance.h"
+
 #include <QApplication>
-int main(int argc, char** argv) { QApplication app(argc, argv); return 0; }
+#include <QMessageBox>
+#include <QSessionManager>
+#include <QStyleFactory>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("bearing-design"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Varnek设计"));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.varnek.BearingDesign"));
+    QApplication::setFont(bearing::ui::fontFor(bearing::ui::FontRole::Default));
+
+    bearing::ui::SingleInstance instance;
+    if (!instance.isFirst()) {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Varnek设计"),
+                        QStringLiteral("程序正在运行，不能重复加载！"), QMessageBox::Ok);
+        box.exec();
+        return 0;
+    }
+
+    bearing::Design design;
+    bearing::selection::attach(design);
+    bearing::performance::attach(design);
+    bearing::report::attach(design);
+    bearing::ui::AppDesktop desktop(design);
+    // The windows refuse to close, but the end of the desktop session still ends the run.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &desktop,
+                     [&desktop](QSessionManager&) { desktop.allowClosing(); });
+    desktop.form1()->show();
+    return QApplication::exec();
+}

@@ -1,0 +1,79 @@
+#include "app_desktop.h"
+
+#include "form1_window.h"
+#include "form2_window.h"
+#include "report_dialog.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace bearing::ui {
+
+AppDesktop::AppDesktop(Design& design, QObject* parent)
+    : QObject(parent), design_(design), form1_(std::make_unique<Form1Window>(design)) {
+    design.desktop = this;
+}
+
+AppDesktop::~AppDesktop() {
+    if (design_.desktop == this)
+        design_.desktop = nullptr;
+}
+
+Form2Window* AppDesktop::form2() {
+    if (!form2_)
+        form2_ = std::make_unique<Form2Window>(design_);
+    return form2_.get();
+}
+
+void AppDesktop::warnClearance() {
+    QWidget* parent = form2_ && form2_->isVisible() ? static_cast<QWidget*>(form2_.get())
+                                                    : static_cast<QWidget*>(form1_.get());
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("选择参数"),
+                    QStringLiteral("不符合条件,请重新选择相对间隙ψ"), QMessageBox::Ok, parent);
+    box.exec();
+}
+
+void AppDesktop::showWindow(Window window) {
+    if (window == Window::Form2) {
+        form1_->hide();
+        form2()->show();
+        form2_->activateWindow();
+    } else {
+        form1_->show();
+        form1_->activateWindow();
+        if (form2_)
+            form2_->hide();
+    }
+}
+
+void AppDesktop::focus(Window window, int field) {
+    QWidget* w = window == Window::Form1 ? form1_->widgetFor(static_cast<Form1Id>(field))
+                                         : form2()->widgetFor(static_cast<Form2Id>(field));
+    if (w)
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+void AppDesktop::quit() {
+    allowClosing();
+    // exit(), not quit(): quit() asks the windows to close and would be refused.
+    QCoreApplication::exit(0);
+}
+
+void AppDesktop::allowClosing() {
+    form1_->allowClose();
+    if (form2_)
+        form2_->allowClose();
+}
+
+std::optional<QString> AppDesktop::askReportFileName() {
+    return askReportFile(form2());
+}
+
+void AppDesktop::reportSaveFailed(const QString& fileName, const QString& reason) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("保存主要参数"),
+                    QStringLiteral("无法保存文件“%1”：%2").arg(fileName, reason), QMessageBox::Ok,
+                    form2());
+    box.exec();
+}
+
+} // namespace bearing::ui

@@ -1,0 +1,148 @@
+#include "sheet_binding.h"
+
+#include "key_codes.h"
+#include "list_combo.h"
+#include "module1.h"
+#include "widget_table.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace bearing::ui {
+
+namespace {
+
+QColor backgroundColour(Background background) {
+    const QPalette palette = QApplication::palette();
+    return background == Background::ReadOnlyGrey ? palette.color(QPalette::Button)
+                                                  : palette.color(QPalette::Base);
+}
+
+void showEntries(ListCombo* combo, const Field& f) {
+    QSignalBlocker block(combo);
+    QStringList current;
+    for (int i = 0; i < combo->count(); ++i)
+        current << combo->itemText(i);
+    if (current != f.entries) {
+        combo->clear();
+        combo->addItems(f.entries);
+    }
+    combo->setCurrentIndex(f.chosen);
+    if (combo->isEditable() && combo->currentText() != f.text)
+        combo->setEditText(f.text);
+}
+
+} // namespace
+
+SheetBinding::SheetBinding(Sheet& sheet, QWidget* root, NameOf nameOf, QSet<int> numericFields)
+    : QObject(root), sheet_(sheet), numericFields_(std::move(numericFields)) {
+    for (int id = 0; id < sheet.count(); ++id) {
+        QWidget* w = root->findChild<QWidget*>(QString::fromLatin1(nameOf(id)));
+        if (!w)
+            continue;
+        widgets_.insert(id, w);
+        fieldOf_.insert(w, id);
+        bind(id, w);
+        show(id);
+    }
+    connect(&sheet, &Sheet::fieldChanged, this, &SheetBinding::show);
+}
+
+void SheetBinding::bind(int field, QWidget* widget) {
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        connect(edit, &QLineEdit::textChanged, this,
+                [this, field](const QString& text) { pushText(field, text); });
+        edit->installEventFilter(this);
+    } else if (auto* combo = qobject_cast<ListCombo*>(widget)) {
+        if (combo->isEditable())
+            connect(combo, &QComboBox::editTextChanged, this,
+                    [this, field](const QString& text) { pushText(field, text); });
+        connect(combo, &ListCombo::picked, this,
+                [this, field](int index) { sheet_.chooseAt(field, index); });
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        connect(button, &QAbstractButton::clicked, this,
+                [this, field] { sheet_.fireAt(field, Event::Pressed); });
+    }
+}
+
+void SheetBinding::pushText(int field, const QString& text) {
+    const int outer = pushing_;
+    pushing_ = field;
+    sheet_.setTextAt(field, text);
+    pushing_ = outer;
+}
+
+void SheetBinding::show(int field) {
+    QWidget* w = widgets_.value(field);
+    if (!w)
+        return;
+    const Field& f = sheet_.fieldAt(field);
+    w->setEnabled(f.enabled);
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        // Only when different, so that the caret stays where the user is typing.
+        if (edit->text() != f.text)
+            edit->setText(f.text);
+        edit->setReadOnly(f.readOnly);
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Base, backgroundColour(f.background));
+        edit->setPalette(palette);
+    } else if (auto* combo = qobject_cast<ListCombo*>(w)) {
+        // While the list itself reports a new text (typed, or stepped to by a key), it
+        // already shows it; setting it back would undo the step before it is reported.
+        if (field != pushing_)
+            showEntries(combo, f);
+    } else if (auto* label = qobject_cast<QLabel*>(w)) {
+        if (label->text() != f.text) {
+            label->setText(f.text);
+            fitLabelToText(label);
+        }
+    }
+}
+
+bool SheetBinding::eventFilter(QObject* watched, QEvent* event) {
+    const auto it = fieldOf_.constFind(watched);
+    if (it == fieldOf_.cend())
+        return false;
+    const int field = *it;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (numericFields_.contains(field)) {
+            if (const auto code = characterCode(*static_cast<QKeyEvent*>(event)))
+                FilterNumericKey(sheet_, field, *code);
+        }
+        break;
+    case QEvent::InputMethod:
+        if (numericFields_.contains(field))
+            return filterInputMethod(field, static_cast<QWidget*>(watched),
+                                     static_cast<QInputMethodEvent*>(event));
+        break;
+    case QEvent::FocusOut:
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            sheet_.fireAt(field, Event::FocusLeft);
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+bool SheetBinding::filterInputMethod(int field, QWidget* widget, QInputMethodEvent* event) {
+    // An input method commits text without key presses; each committed character counts
+    // as one keystroke, so a Chinese input method cannot bypass the filter.
+    const QString commit = event->commitString();
+    if (commit.isEmpty())
+        return false;
+    auto* edit = static_cast<QLineEdit*>(widget);
+    for (const QChar c : commit) {
+        FilterNumericKey(sheet_, field, c.unicode());
+        if (!edit->isReadOnly())
+            edit->insert(QString(c));
+    }
+    return true;
+}
+
+} // namespace bearing::ui

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "design_sheet.h"
+
+#include <QObject>
+#include <QSet>
+#include <QWidget>
+
+#include <functional>
+
+namespace bearing::ui {
+
+// Keeps the widgets of a window and its sheet in step: what the user does goes to the
+// sheet (edits, picks, presses, leaving a field), and every change of the sheet goes to
+// the widget named after the field. A numeric field's keystrokes pass the entry filter
+// before they reach the field.
+class SheetBinding : public QObject {
+    Q_OBJECT
+
+public:
+    using NameOf = std::function<const char*(int)>;
+
+    SheetBinding(Sheet& sheet, QWidget* root, NameOf nameOf, QSet<int> numericFields);
+
+    QWidget* widgetFor(int field) const { return widgets_.value(field); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void bind(int field, QWidget* widget);
+    void show(int field);
+    void pushText(int field, const QString& text);
+    bool filterInputMethod(int field, QWidget* widget, class QInputMethodEvent* event);
+
+    Sheet& sheet_;
+    QHash<int, QWidget*> widgets_;
+    QHash<QObject*, int> fieldOf_;
+    QSet<int> numericFields_;
+    int pushing_ = -1; // the field whose widget is reporting a change right now
+};
+
+} // namespace bearing::ui

@@ -1,0 +1,251 @@
+#include "tabbed_container.h"
+#include "window_fixture.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+
+#include <memory>
+
+using namespace bearing;
+using bearing::ui::Form1Window;
+using enum bearing::Form1Id;
+
+namespace {
+
+// Paste as the field's context menu offers it: a read-only field's menu has no Paste.
+void pasteFromMenu(QLineEdit* edit) {
+    std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+    for (QAction* action : menu->actions())
+        if (action->text().contains(QStringLiteral("Paste")) && action->isEnabled())
+            action->trigger();
+}
+
+// One step of typing: a character, or a named key.
+void press(QWidget* w, const QString& step) {
+    if (step == QStringLiteral("<bs>"))
+        QTest::keyClick(w, Qt::Key_Backspace);
+    else if (step == QStringLiteral("<del>"))
+        QTest::keyClick(w, Qt::Key_Delete);
+    else if (step == QStringLiteral("<enter>"))
+        QTest::keyClick(w, Qt::Key_Return);
+    else if (step == QStringLiteral("<esc>"))
+        QTest::keyClick(w, Qt::Key_Escape);
+    else if (step == QStringLiteral("<home>"))
+        QTest::keyClick(w, Qt::Key_Home);
+    else if (step == QStringLiteral("<end>"))
+        QTest::keyClick(w, Qt::Key_End);
+    else if (step == QStringLiteral("<all>"))
+        QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+    else if (step == QStringLiteral("<ctrl+v>"))
+        QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+    else if (step == QStringLiteral("<shift+ins>"))
+        QTest::keyClick(w, Qt::Key_Insert, Qt::ShiftModifier);
+    else if (step == QStringLiteral("<menu paste>"))
+        pasteFromMenu(static_cast<QLineEdit*>(w));
+    else
+        for (const QChar c : step)
+            QTest::keyClick(w, c.toLatin1());
+}
+
+} // namespace
+
+class TestForm1Window : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QGuiApplication::clipboard()->setText(QStringLiteral("-3abc")); }
+
+    void typingThroughTheFilter_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("text");
+        auto row = [](const char* name, QStringList steps, const char* text) {
+            QTest::newRow(name) << steps << QString::fromUtf8(text);
+        };
+        row("digits and one point", {QStringLiteral("12.5")}, "12.5");
+        row("second point refused", {QStringLiteral("12.5.")}, "12.5");
+        row("leading point refused", {QStringLiteral(".5")}, "5");
+        row("minus and e refused", {QStringLiteral("-1e2-")}, "12");
+        row("blank and comma refused", {QStringLiteral("1 ,2")}, "12");
+        row("backspace after refused", {QStringLiteral("12x"), QStringLiteral("<bs>")}, "1");
+        row("point before digit", {QStringLiteral("5"), QStringLiteral("<home>"), QStringLiteral(".")}, ".5");
+        row("point on whole selection refused", {QStringLiteral("12.5"), QStringLiteral("<all>"), QStringLiteral(".")}, "12.5");
+        row("digit replaces selection", {QStringLiteral("12.5"), QStringLiteral("<all>"), QStringLiteral("7")}, "7");
+        row("delete after refused enter", {QStringLiteral("12"), QStringLiteral("<home>"), QStringLiteral("<enter>"), QStringLiteral("<del>")}, "12");
+        row("delete after digit", {QStringLiteral("12"), QStringLiteral("<home>"), QStringLiteral("3"), QStringLiteral("<del>")}, "32");
+        row("escape refused then delete", {QStringLiteral("9"), QStringLiteral("<home>"), QStringLiteral("<esc>"), QStringLiteral("<del>")}, "9");
+        row("menu paste after refused", {QStringLiteral("1"), QStringLiteral("<enter>"), QStringLiteral("<menu paste>")}, "1");
+        row("shift+insert after refused", {QStringLiteral("1"), QStringLiteral("x"), QStringLiteral("<shift+ins>")}, "1");
+        row("menu paste after digit", {QStringLiteral("1"), QStringLiteral("<menu paste>")}, "1-3abc");
+        row("shift+insert after digit", {QStringLiteral("1"), QStringLiteral("<shift+ins>")}, "1-3abc");
+        row("ctrl+v is a refused code", {QStringLiteral("1"), QStringLiteral("<ctrl+v>")}, "1");
+    }
+    void typingThroughTheFilter() {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, text);
+        UiFixture x;
+        QLineEdit* edit = x.f1(Textpp);
+        edit->setFocus();
+        for (const QString& step : steps)
+            press(edit, step);
+        QCOMPARE(edit->text(), text);
+        QCOMPARE(x.design.form1.text(Textpp), text);
+    }
+
+    void inputMethodCommitIsFiltered() {
+        UiFixture x;
+        QLineEdit* edit = x.f1(Textjx);
+        edit->setFocus();
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("0.0０15e"));
+        QApplication::sendEvent(edit, &commit);
+        QCOMPARE(edit->text(), QStringLiteral("0.015"));
+    }
+
+    void startingState() {
+        UiFixture x;
+        Form1Window* w = x.desktop.form1();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Varnek设计"));
+        QCOMPARE(w->size(), QSize(790, 549));
+        QCOMPARE(w->focusWidget(), x.f1(Textf));
+        QVERIFY(x.f1(Textn)->isReadOnly());
+        QVERIFY(x.f1(Textd)->isReadOnly());
+        QVERIFY(!x.f1<QPushButton>(Command2)->isEnabled());
+        QVERIFY(!x.f1(Textp)->isEnabled());
+        QCOMPARE(x.f1<QComboBox>(Cmb1)->currentIndex(), -1);
+        QCOMPARE(x.f1<QComboBox>(Cmb3)->currentText(), QStringLiteral("选择名称"));
+        QCOMPARE(x.f1<QComboBox>(Cmb4)->count(), 0);
+        QCOMPARE(x.f1<QComboBox>(Cmb4)->currentText(), QStringLiteral("选择代号"));
+        QCOMPARE(x.f1<QComboBox>(Cmb5)->currentText(), QStringLiteral("选择牌号"));
+        QCOMPARE(x.f1<QComboBox>(Cmb5)->count(), 17);
+        QCOMPARE(w->tabs()->currentIndex(), 3);
+        QCOMPARE(w->tabs()->tabBar()->tabText(0), QStringLiteral("表一"));
+        QCOMPARE(w->tabs()->tabBar()->tabText(3), QStringLiteral("图四"));
+        QCOMPARE(w->findChild<QGroupBox*>(QStringLiteral("Frame2"))->title(),
+                 QStringLiteral(" 二 选择轴承形式"));
+        QCOMPARE(w->findChild<QLabel*>(QStringLiteral("Label21"))->text(),
+                 QStringLiteral("(1680～2100J/(kg·K))"));
+        QCOMPARE(w->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+                 QStringLiteral("工作载荷F（N）"));
+        // Positions are twips from the container: Textyunn at (4320, 2220) in Frame6.
+        QCOMPARE(x.f1(Textyunn)->geometry(), QRect(288, 148, 54, 23));
+    }
+
+    void greyFieldsFollowTheEntryOrder() {
+        UiFixture x;
+        const QColor grey = x.f1(Textn)->palette().color(QPalette::Base);
+        const QColor white = x.f1(Textf)->palette().color(QPalette::Base);
+        QVERIFY(grey != white);
+        // A digit typed into the still grey n is taken, and n stays grey.
+        QTest::keyClicks(x.f1(Textn), QStringLiteral("1000"));
+        QCOMPARE(x.f1(Textn)->text(), QStringLiteral("1000"));
+        QCOMPARE(x.f1(Textn)->palette().color(QPalette::Base), grey);
+        QCOMPARE(x.f1(Textd)->palette().color(QPalette::Base), white);
+        QTest::keyClicks(x.f1(Textf), QStringLiteral("1"));
+        QCOMPARE(x.f1(Textn)->palette().color(QPalette::Base), white);
+        QVERIFY(!x.f1(Textn)->isReadOnly());
+    }
+
+    void cascadeIntoPressureAndSpeed() {
+        UiFixture x;
+        QTest::keyClicks(x.f1(Textf), QStringLiteral("10000"));
+        QTest::keyClicks(x.f1(Textn), QStringLiteral("1000"));
+        QTest::keyClicks(x.f1(Textd), QStringLiteral("40"));
+        QTest::keyClicks(x.f1(Textbd), QStringLiteral("0.8"));
+        QCOMPARE(x.f1(Textb)->text(), QStringLiteral("32"));
+        QCOMPARE(x.f1(Textp)->text(), QStringLiteral("7.813"));
+        QCOMPARE(x.f1(Textv)->text(), QStringLiteral("2.094"));
+        QCOMPARE(x.f1(Textpv1)->text(), QStringLiteral("16.362"));
+        QCOMPARE(x.desktop.form1()->findChild<QLabel*>(QStringLiteral("Label17"))->text(),
+                 QStringLiteral("(0.0007～0.0012)"));
+    }
+
+    void materialCheckMovesFocusOnFailure() {
+        UiFixture x;
+        QTest::keyClicks(x.f1(Textf), QStringLiteral("10000"));
+        QTest::keyClicks(x.f1(Textn), QStringLiteral("1000"));
+        QTest::keyClicks(x.f1(Textd), QStringLiteral("40"));
+        QTest::keyClicks(x.f1(Textbd), QStringLiteral("0.8"));
+        QTest::keyClicks(x.f1(Textpp), QStringLiteral("25"));
+        QTest::keyClicks(x.f1(Textvv), QStringLiteral("80"));
+        QTest::keyClicks(x.f1(Textpv), QStringLiteral("15"));
+        x.f1(Textpv)->setFocus();
+        QTest::mouseClick(x.f1<QPushButton>(Command1), Qt::LeftButton);
+        auto* verdict = x.desktop.form1()->findChild<QLabel*>(QStringLiteral("Label11"));
+        QCOMPARE(verdict->text(), QStringLiteral("不符合要求，请重新选择"));
+        QVERIFY(verdict->width() > 100); // sized to its text
+        QCOMPARE(x.desktop.form1()->focusWidget(), x.f1(Textbd));
+    }
+
+    void listPicksReact() {
+        UiFixture x;
+        auto* type = x.f1<QComboBox>(Cmb1);
+        auto* form = x.f1<QComboBox>(Cmb2);
+        auto* family = x.f1<QComboBox>(Cmb3);
+        type->setFocus();
+        QTest::keyClick(type, Qt::Key_Down); // 径向轴承
+        form->setFocus();
+        QTest::keyClick(form, Qt::Key_Down);
+        QTest::keyClick(form, Qt::Key_Down); // 剖分式
+        QCOMPARE(x.design.form1.text(Label10),
+                 QStringLiteral("轴承结构为径向滑动 剖分式 轴承包角按a=180℃计算"));
+        family->setFocus();
+        QTest::keyClick(family, Qt::Key_Down);
+        QCOMPARE(x.f1<QComboBox>(Cmb4)->count(), 2);
+        // Typing a family's name and Enter is no pick.
+        family->lineEdit()->selectAll();
+        family->lineEdit()->insert(QStringLiteral("铅青铜"));
+        QTest::keyClick(family, Qt::Key_Return);
+        QCOMPARE(x.f1<QComboBox>(Cmb4)->count(), 2);
+        QCOMPARE(x.design.form1.text(Cmb3), QStringLiteral("铅青铜"));
+    }
+
+    void nextStepOpensWithViscosityAndWindowsSwap() {
+        UiFixture x;
+        auto* next = x.f1<QPushButton>(Command2);
+        QVERIFY(!next->isEnabled());
+        QTest::keyClicks(x.f1(Textmd), QStringLiteral("900"));
+        QTest::keyClicks(x.f1(Textyunn), QStringLiteral("20"));
+        QCOMPARE(x.f1(Textdongn)->text(), QStringLiteral("0.018"));
+        QVERIFY(next->isEnabled());
+        QVERIFY(x.desktop.form2IfCreated() == nullptr);
+        QTest::mouseClick(next, Qt::LeftButton);
+        QVERIFY(!x.desktop.form1()->isVisible());
+        QVERIFY(x.desktop.form2IfCreated() && x.desktop.form2IfCreated()->isVisible());
+        QTest::mouseClick(x.f2<QPushButton>(Form2Id::Command7), Qt::LeftButton);
+        QVERIFY(x.desktop.form1()->isVisible());
+        QVERIFY(!x.desktop.form2IfCreated()->isVisible());
+        QCOMPARE(x.f1(Textyunn)->text(), QStringLiteral("20"));
+        QCOMPARE(x.f1(Textmd)->text(), QStringLiteral("900"));
+        x.f1(Textyunn)->clear();
+        QVERIFY(next->isEnabled());
+    }
+
+    void framesRefuseToClose() {
+        UiFixture x;
+        QVERIFY(!x.desktop.form1()->close());
+        QVERIFY(x.desktop.form1()->isVisible());
+        x.desktop.showWindow(Window::Form2);
+        QVERIFY(!x.desktop.form2()->close());
+        QVERIFY(x.desktop.form2()->isVisible());
+    }
+
+    void endQuitsAtOnce() {
+        UiFixture x;
+        QTimer::singleShot(0, x.f1<QPushButton>(Command3), [&x] {
+            QTest::mouseClick(x.f1<QPushButton>(Command3), Qt::LeftButton);
+        });
+        QTimer failsafe;
+        failsafe.setSingleShot(true);
+        QObject::connect(&failsafe, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        failsafe.start(5000);
+        QCOMPARE(QApplication::exec(), 0);
+    }
+};
+
+QTEST_MAIN(TestForm1Window)
+#include "test_form1_window.moc"
