@@ -2,6 +2,9 @@
 
 #include "twips.h"
 
+#include <QStyleOptionTabWidgetFrame>
+#include <QStylePainter>
+
 namespace bearing::ui {
 
 TabbedContainer::TabbedContainer(const QStringList& captions, int stripHeightTwips,
@@ -31,6 +34,17 @@ TabbedContainer::TabbedContainer(const QStringList& captions, int stripHeightTwi
 void TabbedContainer::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     showPage(bar_->currentIndex());
+}
+
+void TabbedContainer::paintEvent(QPaintEvent*) {
+    // The container's own face below the strip, framed like a tab widget's pane.
+    QStylePainter painter(this);
+    QStyleOptionTabWidgetFrame option;
+    option.initFrom(this);
+    option.rect = rect().adjusted(0, bar_->height() - 1, 0, 0);
+    option.tabBarSize = bar_->size();
+    option.shape = QTabBar::RoundedNorth;
+    painter.drawPrimitive(QStyle::PE_FrameTabWidget, option);
 }
 
 void TabbedContainer::showPage(int index) {

@@ -1,0 +1,75 @@
+// Start-up (the first window built and shown) and a whole design typed through the windows.
+#include "app_desktop.h"
+#include "design.h"
+#include "form1_window.h"
+#include "form2_window.h"
+#include "performance.h"
+#include "save_report.h"
+#include "selection.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+using namespace bearing;
+
+namespace {
+
+struct Program {
+    Program() : desktop(design) {
+        selection::attach(design);
+        performance::attach(design);
+        report::attach(design);
+    }
+    ~Program() { desktop.allowClosing(); }
+    Design design;
+    ui::AppDesktop desktop;
+};
+
+void type(QWidget* w, const char* text) { QTest::keyClicks(w, QString::fromLatin1(text)); }
+
+} // namespace
+
+static void startUp(benchmark::State& state) {
+    for (auto _ : state) {
+        Program program;
+        program.desktop.form1()->show();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(startUp)->Unit(benchmark::kMillisecond);
+
+static void wholeDesign(benchmark::State& state) {
+    for (auto _ : state) {
+        Program p;
+        auto* f1 = p.desktop.form1();
+        f1->show();
+        const std::pair<Form1Id, const char*> form1Inputs[] = {
+            {Form1Id::Textf, "10000"}, {Form1Id::Textn, "1000"},  {Form1Id::Textd, "100"},
+            {Form1Id::Textbd, "1"},    {Form1Id::Textjx, "0.0015"}, {Form1Id::Textmd, "900"},
+            {Form1Id::Textcp, "1900"}, {Form1Id::Texttm, "50"},   {Form1Id::Textyunn, "20"}};
+        for (const auto& [id, text] : form1Inputs)
+            type(f1->widgetFor(id), text);
+        QTest::mouseClick(f1->widgetFor(Form1Id::Command2), Qt::LeftButton);
+        auto* f2 = p.desktop.form2();
+        QTest::mouseClick(f2->widgetFor(Form2Id::Command1), Qt::LeftButton);
+        type(f2->widgetFor(Form2Id::Textybsl), "0.6");
+        type(f2->widgetFor(Form2Id::Textmctx), "3");
+        type(f2->widgetFor(Form2Id::Textcq), "0.1");
+        QTest::mouseClick(f2->widgetFor(Form2Id::Command4), Qt::LeftButton);
+        benchmark::DoNotOptimize(p.design.form2.text(Form2Id::Textmax));
+    }
+}
+BENCHMARK(wholeDesign)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
