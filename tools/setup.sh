@@ -2,7 +2,7 @@
 # Installs what building, running and testing need on Debian 12; safe to run again.
 set -euo pipefail
 
-packages=(g++ cmake make qt6-base-dev qt6-base-dev-tools libgl-dev fonts-noto-cjk
+packages=(g++ cmake make qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev fonts-noto-cjk
           xvfb xauth imagemagick)
 
 missing=()
