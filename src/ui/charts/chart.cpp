@@ -1,0 +1,90 @@
+#include "chart.h"
+
+#include "chart_painters.h"
+#include "reference_tables.h"
+
+#include <QPainter>
+#include <QtMath>
+
+namespace bearing::charts {
+
+QSize pixelSize(Chart chart) {
+    switch (chart) {
+    case Chart::Table2:
+        return {555, 614};
+    case Chart::Table3:
+        return {557, 722};
+    case Chart::Figure4:
+        return {354, 461};
+    case Chart::Table5:
+        return {520, 307};
+    case Chart::Table6:
+        return {496, 283};
+    case Chart::Table7:
+        return {472, 283};
+    }
+    return {};
+}
+
+QImage draw(Chart chart, qreal devicePixelRatio) {
+    const QSize size = pixelSize(chart);
+    QImage image(qCeil(size.width() * devicePixelRatio), qCeil(size.height() * devicePixelRatio),
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    switch (chart) {
+    case Chart::Table2:
+        paintMaterialTable(painter, size);
+        break;
+    case Chart::Table3:
+        paintOilSelectionTables(painter, size);
+        break;
+    case Chart::Figure4:
+        paintViscosityChart(painter, size);
+        break;
+    case Chart::Table5:
+        paintCoefficientTable(painter, size, reference::loadCoefficients());
+        break;
+    case Chart::Table6:
+        paintCoefficientTable(painter, size, reference::frictionCoefficients());
+        break;
+    case Chart::Table7:
+        paintCoefficientTable(painter, size, reference::flowCoefficients());
+        break;
+    }
+    return image;
+}
+
+QList<TableCell> tableCells(Chart chart) {
+    const QSize size = pixelSize(chart);
+    QList<PlacedGrid> grids;
+    switch (chart) {
+    case Chart::Table2:
+        grids = materialTableGrids(size);
+        break;
+    case Chart::Table3:
+        grids = oilSelectionGrids(size);
+        break;
+    case Chart::Figure4:
+        break;
+    case Chart::Table5:
+        grids = {coefficientTableGrid(size, reference::loadCoefficients())};
+        break;
+    case Chart::Table6:
+        grids = {coefficientTableGrid(size, reference::frictionCoefficients())};
+        break;
+    case Chart::Table7:
+        grids = {coefficientTableGrid(size, reference::flowCoefficients())};
+        break;
+    }
+    QList<TableCell> cells;
+    for (const PlacedGrid& placed : grids) {
+        for (const GridCell& cell : placed.grid.cells)
+            cells.append({cellRect(placed.grid, placed.topLeft, cell), cell.text});
+    }
+    return cells;
+}
+
+} // namespace bearing::charts

@@ -1,0 +1,29 @@
+#include "chart_panel.h"
+
+#include "twips.h"
+
+#include <QPainter>
+
+namespace bearing::charts {
+
+ChartPanel::ChartPanel(Chart chart, QWidget* frame) : QWidget(frame), chart_(chart) {}
+
+void ChartPanel::setLeftTwips(int twips) {
+    leftTwips_ = twips;
+    move(toPixels(twips), y());
+}
+
+void ChartPanel::setTopTwips(int twips) {
+    topTwips_ = twips;
+    move(x(), toPixels(twips));
+}
+
+void ChartPanel::paintEvent(QPaintEvent*) {
+    const qreal ratio = devicePixelRatioF();
+    if (picture_.isNull() || picture_.devicePixelRatio() != ratio)
+        picture_ = draw(chart_, ratio);
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), picture_);
+}
+
+} // namespace bearing::charts

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "chart.h"
+
+#include <QImage>
+#include <QWidget>
+
+namespace bearing::charts {
+
+// A picture panel: shows its chart at natural size from its top-left corner, clipped to the
+// panel's own size. Its position in the frame is kept in twips, as the scroll bars set it;
+// the widget stands on the nearest logical pixel. The picture is drawn on the first paint,
+// not when the panel is made, and again only when the screen's pixel ratio changes.
+class ChartPanel : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(int leftTwips READ leftTwips WRITE setLeftTwips)
+    Q_PROPERTY(int topTwips READ topTwips WRITE setTopTwips)
+
+  public:
+    ChartPanel(Chart chart, QWidget* frame);
+
+    Chart chart() const { return chart_; }
+
+    // Edges relative to the frame, in twips.
+    int leftTwips() const { return leftTwips_; }
+    int topTwips() const { return topTwips_; }
+    void setLeftTwips(int twips);
+    void setTopTwips(int twips);
+
+    bool isDrawn() const { return !picture_.isNull(); }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    Chart chart_;
+    int leftTwips_ = 0;
+    int topTwips_ = 0;
+    QImage picture_;
+};
+
+} // namespace bearing::charts

@@ -1,0 +1,216 @@
+#include "viscosity_chart.h"
+
+#include "chart_font.h"
+#include "chart_painters.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+#include <QtMath>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace bearing::charts::viscosity {
+
+namespace {
+
+constexpr double kelvinOffset = 273.15;
+constexpr double coldest = -30;
+constexpr double hottest = 130;
+constexpr double thinnest = 1.4;
+constexpr double thickest = 100000;
+constexpr double lineFrom = -20;
+
+// The grid in picture pixels: room on the left for the viscosity labels, on the right for those
+// that would crowd their neighbours, below for the temperature labels and the axis title, and
+// the bottom 40 rows for the chart's title.
+const QRectF grid(QPointF(34, 24), QPointF(318, 397));
+
+const QStringList viscosityLabels{
+    u"1.40"_s,  u"1.60"_s,  u"1.80"_s,  u"2.00"_s, u"2.25"_s, u"2.50"_s, u"2.75"_s, u"3.00"_s,
+    u"3.50"_s,  u"4.00"_s,  u"4.50"_s,  u"5.00"_s, u"6.00"_s, u"7.00"_s, u"8.00"_s, u"9.00"_s,
+    u"10"_s,    u"12.5"_s,  u"15"_s,    u"20"_s,   u"25"_s,   u"30"_s,   u"35"_s,   u"40"_s,
+    u"50"_s,    u"75"_s,    u"100"_s,   u"150"_s,  u"175"_s,  u"200"_s,  u"300"_s,  u"400"_s,
+    u"500"_s,   u"750"_s,   u"1000"_s,  u"1500"_s, u"2000"_s, u"3000"_s, u"5000"_s, u"10000"_s,
+    u"20000"_s, u"50000"_s, u"100000"_s};
+
+double walther(double viscosity) {
+    return std::log10(std::log10(viscosity + 0.7));
+}
+
+double logKelvin(double celsius) {
+    return std::log10(celsius + kelvinOffset);
+}
+
+double xOf(double celsius) {
+    return grid.left() + grid.width() * (logKelvin(celsius) - logKelvin(coldest)) /
+                             (logKelvin(hottest) - logKelvin(coldest));
+}
+
+double yOf(double viscosity) {
+    return grid.top() + grid.height() * (walther(viscosity) - walther(thinnest)) /
+                            (walther(thickest) - walther(thinnest));
+}
+
+// The oil's line as walther(ν) = a + b·log10(T).
+struct Line {
+    double a;
+    double b;
+};
+
+Line lineOf(const Oil& oil) {
+    const double b = (walther(oil.at100) - walther(oil.at40)) / (logKelvin(100) - logKelvin(40));
+    return {walther(oil.at40) - b * logKelvin(40), b};
+}
+
+// Labels that would overlap their neighbour in one column move to a second one: each label goes
+// to the first column where it keeps `spacing` from the label placed there before
+// (or, where both are crowded, to the one with more room).
+QList<int> columnsFor(const QList<double>& positions, double spacing) {
+    QList<int> columns;
+    double last[2] = {-1e9, -1e9};
+    for (double position : positions) {
+        const int column =
+            position - last[0] >= spacing || position - last[0] >= position - last[1] ? 0 : 1;
+        last[column] = position;
+        columns.append(column);
+    }
+    return columns;
+}
+
+void paintGrid(QPainter& painter) {
+    const QFont labelFont = songFont(9);
+    const QFontMetricsF metrics(labelFont);
+    painter.setFont(labelFont);
+    const QPen gridPen(QColor(150, 150, 150), 1);
+
+    QList<double> ys;
+    for (const QString& label : viscosityLabels)
+        ys.append(std::round(yOf(label.toDouble())) + 0.5);
+    const QList<int> yColumns = columnsFor(ys, 9.5);
+    for (qsizetype i = 0; i < ys.size(); ++i) {
+        painter.setPen(gridPen);
+        painter.drawLine(QLineF(grid.left(), ys[i], grid.right(), ys[i]));
+        painter.setPen(Qt::black);
+        const QRectF box = yColumns[i] == 0 ? QRectF(0, ys[i] - 6, grid.left() - 3, 12)
+                                            : QRectF(grid.right() + 3, ys[i] - 6, 40, 12);
+        painter.drawText(box,
+                         Qt::AlignVCenter | (yColumns[i] == 0 ? Qt::AlignRight : Qt::AlignLeft),
+                         viscosityLabels[i]);
+    }
+
+    QList<double> xs;
+    for (int celsius = int(coldest); celsius <= int(hottest); celsius += 10)
+        xs.append(std::round(xOf(celsius)) + 0.5);
+    const QList<int> xRows = columnsFor(xs, 16);
+    for (qsizetype i = 0; i < xs.size(); ++i) {
+        painter.setPen(gridPen);
+        painter.drawLine(QLineF(xs[i], grid.top(), xs[i], grid.bottom()));
+        painter.setPen(Qt::black);
+        const int celsius = int(coldest) + 10 * int(i);
+        // A minus sign, not a hyphen, before the cold temperatures.
+        const QString label =
+            celsius < 0 ? u"−"_s + QString::number(-celsius) : QString::number(celsius);
+        painter.drawText(QRectF(xs[i] - 15, grid.bottom() + 2 + 9 * xRows[i], 30, 11),
+                         Qt::AlignHCenter | Qt::AlignTop, label);
+    }
+
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(std::round(grid.left()) + 0.5, std::round(grid.top()) + 0.5,
+                            std::round(grid.width()), std::round(grid.height())));
+}
+
+void paintOils(QPainter& painter) {
+    const QFont labelFont = songFont(9);
+    const QFontMetricsF metrics(labelFont);
+    painter.setFont(labelFont);
+    for (const Oil& oil : oils()) {
+        const QPointF from = chartPoint(lineStart(oil), viscosityAt(oil, lineStart(oil)));
+        const QPointF to = chartPoint(lineEnd(oil), viscosityAt(oil, lineEnd(oil)));
+        painter.setPen(QPen(Qt::black, 1.4));
+        painter.drawLine(QLineF(from, to));
+
+        // The grade written along its line on a white ground as tight as the letters, so that
+        // the grid does not cross them but the neighbouring lines stay whole.
+        const QPointF at = chartPoint(oil.labelCelsius, viscosityAt(oil, oil.labelCelsius));
+        const double angle = qRadiansToDegrees(std::atan2(to.y() - from.y(), to.x() - from.x()));
+        const QRectF ink = metrics.tightBoundingRect(oil.grade);
+        const double clearance = 2.5; // between the line and the letters beside it
+        const double rise = oil.label == Oil::Label::Above   ? -clearance
+                            : oil.label == Oil::Label::Below ? clearance - ink.top()
+                                                             : -ink.center().y();
+        const QPointF baseline(-ink.center().x(), rise);
+        painter.save();
+        painter.translate(at);
+        painter.rotate(angle);
+        painter.fillRect(ink.translated(baseline).adjusted(-1, -1, 1, 1), Qt::white);
+        painter.setPen(Qt::black);
+        painter.drawText(baseline, oil.grade);
+        painter.restore();
+    }
+}
+
+void paintCaptions(QPainter& painter, QSize size) {
+    painter.setPen(Qt::black);
+    painter.setFont(songFont(10));
+    painter.drawText(QRectF(2, 2, 120, 14), Qt::AlignLeft | Qt::AlignVCenter, u"ν/(mm²·s⁻¹)"_s);
+    // At the end of the temperature axis, clear of its labels and above the title's rows.
+    painter.drawText(QRectF(grid.right(), grid.bottom() + 9, size.width() - grid.right() - 2, 14),
+                     Qt::AlignRight | Qt::AlignVCenter, u"t/°C"_s);
+    painter.setFont(songFont(14, true));
+    painter.drawText(QRectF(0, size.height() - 40, size.width(), 40), Qt::AlignCenter,
+                     u"常用润滑油粘度-温度曲线"_s);
+}
+
+} // namespace
+
+QList<Oil> oils() {
+    // The values at 100 ℃ are those of mineral oils with a viscosity index of about 95 to 100;
+    // the two oils of grade 32 differ a little so that their lines can be told apart.
+    using enum Oil::Label;
+    return {
+        {u"L-FC2"_s, 2, 0.95, 20, Above},   {u"L-FC5"_s, 5, 1.75, 30, Above},
+        {u"L-FC7"_s, 7, 2.2, 70, Above},    {u"L-FC10"_s, 10, 2.65, 110, Above},
+        {u"L-HL32"_s, 32, 5.3, 105, Above}, {u"L-TSA32"_s, 32, 5.6, -5, Above},
+        {u"L-HL46"_s, 46, 6.8, 20, On},     {u"L-HL68"_s, 68, 8.7, 60, Below},
+    };
+}
+
+double viscosityAt(const Oil& oil, double celsius) {
+    const Line line = lineOf(oil);
+    return std::pow(10.0, std::pow(10.0, line.a + line.b * logKelvin(celsius))) - 0.7;
+}
+
+double lineStart(const Oil&) {
+    return lineFrom;
+}
+
+double lineEnd(const Oil& oil) {
+    const Line line = lineOf(oil);
+    const double topEdge = std::pow(10.0, (walther(thinnest) - line.a) / line.b) - kelvinOffset;
+    return std::min(hottest, topEdge);
+}
+
+QPointF chartPoint(double celsius, double viscosity) {
+    return {xOf(celsius), yOf(viscosity)};
+}
+
+QRectF gridArea() {
+    return grid;
+}
+
+} // namespace bearing::charts::viscosity
+
+namespace bearing::charts {
+
+void paintViscosityChart(QPainter& painter, QSize size) {
+    viscosity::paintGrid(painter);
+    viscosity::paintOils(painter);
+    viscosity::paintCaptions(painter, size);
+}
+
+} // namespace bearing::charts

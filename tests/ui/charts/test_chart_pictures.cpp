@@ -1,0 +1,225 @@
+#include "chart.h"
+#include "viscosity_chart.h"
+
+#include <QSet>
+#include <QTest>
+
+using namespace bearing::charts;
+
+Q_DECLARE_METATYPE(Chart)
+
+namespace {
+
+// Rules and letters are black; the grid of the viscosity chart is a lighter grey.
+bool isDark(const QImage& image, int x, int y) {
+    return qGray(image.pixel(x, y)) < 100;
+}
+bool isWhite(const QImage& image, int x, int y) {
+    return qGray(image.pixel(x, y)) > 240;
+}
+// Thin strokes such as a dash come out grey at natural size.
+bool isInked(const QImage& image, int x, int y) {
+    return qGray(image.pixel(x, y)) < 170;
+}
+
+void addTableRows() {
+    QTest::addColumn<Chart>("chart");
+    QTest::addColumn<int>("ratio");
+    const QList<std::pair<Chart, const char*>> tables{{Chart::Table2, "table 2"},
+                                                      {Chart::Table3, "table 3"},
+                                                      {Chart::Table5, "table 5"},
+                                                      {Chart::Table6, "table 6"},
+                                                      {Chart::Table7, "table 7"}};
+    for (const auto& [chart, name] : tables) {
+        for (int ratio : {1, 2})
+            QTest::addRow("%s at %dx", name, ratio) << chart << ratio;
+    }
+}
+
+} // namespace
+
+class TestChartPictures : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void picturesHaveTheirSizes_data() {
+        QTest::addColumn<Chart>("chart");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("table 2") << Chart::Table2 << QSize(555, 614);
+        QTest::newRow("table 3") << Chart::Table3 << QSize(557, 722);
+        QTest::newRow("figure 4") << Chart::Figure4 << QSize(354, 461);
+        QTest::newRow("table 5") << Chart::Table5 << QSize(520, 307);
+        QTest::newRow("table 6") << Chart::Table6 << QSize(496, 283);
+        QTest::newRow("table 7") << Chart::Table7 << QSize(472, 283);
+    }
+
+    void picturesHaveTheirSizes() {
+        QFETCH(Chart, chart);
+        QFETCH(QSize, size);
+        QCOMPARE(pixelSize(chart), size);
+        const QImage normal = draw(chart, 1);
+        QCOMPARE(normal.size(), size);
+        const QImage dense = draw(chart, 2);
+        QCOMPARE(dense.size(), size * 2);
+        QCOMPARE(dense.devicePixelRatio(), 2.0);
+        QCOMPARE(dense.deviceIndependentSize(), QSizeF(size));
+    }
+
+    // Every cell is framed by black rules, blank in its corners, holds some ink when it has a
+    // text, and keeps its text off its rules; all cells lie inside the picture.
+    void tableCellsAreRuledAndHoldTheirText_data() { addTableRows(); }
+
+    void tableCellsAreRuledAndHoldTheirText() {
+        QFETCH(Chart, chart);
+        QFETCH(int, ratio);
+        const QImage image = draw(chart, ratio);
+        const QRect picture(QPoint(0, 0), pixelSize(chart));
+        const QList<TableCell> cells = tableCells(chart);
+        QVERIFY(!cells.isEmpty());
+        for (const TableCell& cell : cells) {
+            const QRect r = cell.rect;
+            const QByteArray name = cell.text.toUtf8();
+            QVERIFY2(picture.contains(r.adjusted(0, 0, 1, 1)), name);
+            // Device pixels of the rules: a logical pixel covers ratio × ratio of them.
+            const int left = r.left() * ratio;
+            const int top = r.top() * ratio;
+            const int right = (r.left() + r.width()) * ratio;
+            const int bottom = (r.top() + r.height()) * ratio;
+            for (int x = left; x < right + ratio; ++x) {
+                QVERIFY2(isDark(image, x, top) && isDark(image, x, bottom), name);
+            }
+            for (int y = top; y < bottom + ratio; ++y) {
+                QVERIFY2(isDark(image, left, y) && isDark(image, right, y), name);
+            }
+            // The band of one logical pixel along the inside of the rules stays clear.
+            for (int x = left + ratio; x < right; ++x) {
+                QVERIFY2(!isDark(image, x, top + ratio) && !isDark(image, x, bottom - 1), name);
+            }
+            for (int y = top + ratio; y < bottom; ++y) {
+                QVERIFY2(!isDark(image, left + ratio, y) && !isDark(image, right - 1, y), name);
+            }
+            QVERIFY2(isWhite(image, left + 2 * ratio, top + 2 * ratio), name);
+            QVERIFY2(isWhite(image, right - 2 * ratio, bottom - 2 * ratio), name);
+            if (!cell.text.isEmpty()) {
+                bool inked = false;
+                for (int y = top + ratio; y < bottom && !inked; ++y) {
+                    for (int x = left + ratio; x < right && !inked; ++x)
+                        inked = isInked(image, x, y);
+                }
+                QVERIFY2(inked, name);
+            }
+        }
+    }
+
+    void cellsOfATableDoNotOverlap_data() { addTableRows(); }
+
+    void cellsOfATableDoNotOverlap() {
+        QFETCH(Chart, chart);
+        const QList<TableCell> cells = tableCells(chart);
+        for (qsizetype i = 0; i < cells.size(); ++i) {
+            for (qsizetype j = i + 1; j < cells.size(); ++j) {
+                // Rectangles end before their closing rules, which neighbours share.
+                const QRect a = cells[i].rect.adjusted(1, 1, 0, 0);
+                const QRect b = cells[j].rect.adjusted(1, 1, 0, 0);
+                QVERIFY2(!a.intersects(b), qPrintable(cells[i].text + " / " + cells[j].text));
+            }
+        }
+    }
+
+    void coefficientTablesHaveTwelveRowsOfFourteenColumns_data() {
+        QTest::addColumn<Chart>("chart");
+        QTest::newRow("table 5") << Chart::Table5;
+        QTest::newRow("table 6") << Chart::Table6;
+        QTest::newRow("table 7") << Chart::Table7;
+    }
+
+    void coefficientTablesHaveTwelveRowsOfFourteenColumns() {
+        QFETCH(Chart, chart);
+        QSet<int> tops;
+        QSet<int> lefts;
+        QSet<int> bottoms;
+        for (const TableCell& cell : tableCells(chart)) {
+            tops.insert(cell.rect.top());
+            lefts.insert(cell.rect.left());
+            bottoms.insert(cell.rect.bottom());
+        }
+        // Two heading lines (the ε heading, then the ε values) above twelve rows of B/d, and
+        // the B/d column before fourteen columns of ε.
+        QCOMPARE(tops.size(), 14);
+        QCOMPARE(bottoms.size(), 14);
+        QCOMPARE(lefts.size(), 15);
+        QCOMPARE(tableCells(chart).size(), 1 + 1 + 14 + 12 * 15);
+    }
+
+    void viscosityChartHasNoCells() { QVERIFY(tableCells(Chart::Figure4).isEmpty()); }
+
+    void everyOilRunsThroughItsGradeAt40Degrees_data() {
+        QTest::addColumn<int>("oil");
+        QTest::addColumn<QString>("grade");
+        QTest::addColumn<double>("at40");
+        const QStringList grades{"L-FC2",  "L-FC5",   "L-FC7",  "L-FC10",
+                                 "L-HL32", "L-TSA32", "L-HL46", "L-HL68"};
+        const QList<double> nominal{2, 5, 7, 10, 32, 32, 46, 68};
+        for (int i = 0; i < grades.size(); ++i)
+            QTest::newRow(qPrintable(grades[i])) << i << grades[i] << nominal[i];
+    }
+
+    void everyOilRunsThroughItsGradeAt40Degrees() {
+        QFETCH(int, oil);
+        QFETCH(double, at40);
+        const viscosity::Oil line = viscosity::oils().at(oil);
+        QTEST(line.grade, "grade");
+        QCOMPARE(viscosity::viscosityAt(line, 40), at40);
+        QVERIFY(viscosity::viscosityAt(line, 0) > at40);
+        QVERIFY(viscosity::viscosityAt(line, 100) < at40);
+        // A mineral oil loses roughly four fifths of its viscosity between 40 and 100 ℃.
+        const double ratio = viscosity::viscosityAt(line, 100) / at40;
+        QVERIFY2(ratio > 0.1 && ratio < 0.5, QByteArray::number(ratio));
+
+        QVERIFY(viscosity::lineStart(line) >= -22 && viscosity::lineStart(line) <= -18);
+        const QRectF grid = viscosity::gridArea();
+        const QPointF end = viscosity::chartPoint(
+            viscosity::lineEnd(line), viscosity::viscosityAt(line, viscosity::lineEnd(line)));
+        QVERIFY(qAbs(end.x() - grid.right()) < 0.5 || qAbs(end.y() - grid.top()) < 0.5);
+
+        for (int ratioOfPixels : {1, 2}) {
+            const QImage image = draw(Chart::Figure4, ratioOfPixels);
+            const QPoint at = (viscosity::chartPoint(40, at40) * ratioOfPixels).toPoint();
+            bool dark = false;
+            for (int dy = -ratioOfPixels; dy <= ratioOfPixels; ++dy) {
+                for (int dx = -ratioOfPixels; dx <= ratioOfPixels; ++dx)
+                    dark = dark || isDark(image, at.x() + dx, at.y() + dy);
+            }
+            QVERIFY(dark);
+        }
+    }
+
+    void viscosityScaleGrowsDownwardsAndTemperatureRightwards() {
+        QVERIFY(viscosity::chartPoint(40, 100).y() > viscosity::chartPoint(40, 10).y());
+        QVERIFY(viscosity::chartPoint(50, 10).x() > viscosity::chartPoint(40, 10).x());
+        const QRectF grid = viscosity::gridArea();
+        QCOMPARE(viscosity::chartPoint(-30, 1.4), grid.topLeft());
+        QCOMPARE(viscosity::chartPoint(130, 100000), grid.bottomRight());
+    }
+
+    // The viewer shows the chart without its bottom 40 rows: the title lives there, and
+    // nothing else reaches into them.
+    void viscosityChartKeepsItsTitleInTheBottomRows() {
+        const QImage image = draw(Chart::Figure4, 1);
+        const int titleTop = image.height() - 40;
+        QVERIFY(viscosity::gridArea().bottom() < titleTop);
+        bool titleInked = false;
+        for (int y = titleTop; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                titleInked = titleInked || isDark(image, x, y);
+        }
+        QVERIFY(titleInked);
+        for (int x = 0; x < image.width(); ++x) {
+            QVERIFY(isWhite(image, x, titleTop - 1));
+            QVERIFY(isWhite(image, x, titleTop));
+        }
+    }
+};
+
+QTEST_MAIN(TestChartPictures)
+#include "test_chart_pictures.moc"
