@@ -100,12 +100,12 @@ void Form1Window::buildLayout() {
         {"Textpv1", Entry, "", 4560, 1080, 815, 350},
         {"Label39", Label, "MPa·m/s", 5400, 1200, 840, 210},
         {"Command1", Button, "验算", 240, 1560, 850, 315, bold9},
-        {"Label11", Label, "", 1200, 1620, 210, 210},
+        {"Label11", Label, "", 1200, 1620, 0, 210},
     });
     buildWidgets(child(this, "Frame6"), {
         {"Label16", Label, "选择相对间隙ψ", 240, 300, 1470, 210},
         {"Textjx", Entry, "", 1860, 240, 1115, 350},
-        {"Label17", Label, "", 3060, 300, 210, 210},
+        {"Label17", Label, "", 3060, 300, 0, 210},
         {"Label18", Label, "据表三选择的油品牌号", 240, 720, 2100, 210},
         {"Cmb5", EditableList, "", 3180, 660, 1755, 330},
         {"Label19", Label, "确定密度ρ", 240, 1140, 1050, 210},

@@ -80,7 +80,7 @@ void Form2Window::buildLayout() {
         {"Textrz2", Entry, "", 1320, 1920, 850, 350},
         {"Label6", WrapLabel, "(Rz2≤5.0μm,经拉削或铰削10～1.6μm    刮孔10～3.2μm,精镗6.3～0.8μm)", 2220, 1860, 3915, 450},
         {"Command2", Button, "校验hmin", 240, 2400, 1115, 350},
-        {"Label10", Label, "", 1380, 2460, 210, 210},
+        {"Label10", Label, "", 1380, 2460, 0, 210},
     });
     buildWidgets(child(this, "Frame2"), {
         {"Label7", Label, "由表六确定轴承摩擦特性系数Cμ", 360, 360, 3045, 210},
@@ -93,7 +93,7 @@ void Form2Window::buildLayout() {
         {"Textt1", Entry, "", 4680, 1080, 850, 350},
         {"Label25", Label, "℃", 5580, 1200, 210, 210},
         {"Command3", Button, "验算t1", 300, 1560, 1115, 350},
-        {"Label15", Label, "", 1500, 1620, 210, 210},
+        {"Label15", Label, "", 1500, 1620, 0, 210},
     });
     buildWidgets(child(this, "Frame3"), {
         {"Label16", Label, "摩擦因数μ为", 360, 480, 1260, 210},
@@ -123,7 +123,7 @@ void Form2Window::buildLayout() {
     QWidget* epsPage = tabs_->page(0);
     buildWidgets(epsPage, {
         {"Frame9", Frame, "如表中没有使用插值法", 120, 5460, 4515, 1395, small9},
-        {"Label26", Label, "", 360, 7020, 210, 180, bold9},
+        {"Label26", Label, "", 360, 7020, 0, 180, bold9},
     });
     buildWidgets(child(epsPage, "Frame9"), {
         {"Label32", Label, "已知CF值", 840, 300, 0, 180, bold9},
@@ -143,7 +143,7 @@ void Form2Window::buildLayout() {
     QWidget* frictionPage = tabs_->page(1);
     buildWidgets(frictionPage, {
         {"Frame8", Frame, "如表中没有使用插值法", 120, 5100, 4515, 1515, small9},
-        {"Label48", Label, "", 360, 6780, 210, 180, bold9},
+        {"Label48", Label, "", 360, 6780, 0, 180, bold9},
     });
     buildWidgets(child(frictionPage, "Frame8"), {
         {"Label35", Label, "已知ε值", 960, 360, 0, 180, bold9},
@@ -163,7 +163,7 @@ void Form2Window::buildLayout() {
     QWidget* flowPage = tabs_->page(2);
     buildWidgets(flowPage, {
         {"Frame7", Frame, "如表中没有使用插值法", 120, 5160, 4515, 1455, small9},
-        {"Label49", Label, "", 300, 6780, 210, 180, bold9},
+        {"Label49", Label, "", 300, 6780, 0, 180, bold9},
     });
     buildWidgets(child(flowPage, "Frame7"), {
         {"Label46", Label, "已知ε值", 840, 420, 0, 180, bold9},

@@ -84,8 +84,12 @@ void SheetBinding::show(int field) {
     w->setEnabled(f.enabled);
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         // Only when different, so that the caret stays where the user is typing.
-        if (edit->text() != f.text)
+        if (edit->text() != f.text) {
             edit->setText(f.text);
+            // A written result shows from its start, like a freshly filled field.
+            if (!edit->hasFocus())
+                edit->setCursorPosition(0);
+        }
         edit->setReadOnly(f.readOnly);
         QPalette palette = edit->palette();
         palette.setColor(QPalette::Base, backgroundColour(f.background));

@@ -1,12 +1,15 @@
 #include "widget_table.h"
 
 #include "list_combo.h"
+#include "wrap_label.h"
 #include "twips.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace bearing::ui {
 
@@ -21,12 +24,8 @@ QWidget* make(WidgetKind kind, const QString& text, QWidget* parent) {
         label->setProperty("sizedToText", true);
         return label;
     }
-    case WidgetKind::WrapLabel: {
-        auto* label = new QLabel(text, parent);
-        label->setWordWrap(true);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        return label;
-    }
+    case WidgetKind::WrapLabel:
+        return new WrapLabel(text, parent);
     case WidgetKind::Entry:
         return new QLineEdit(text, parent);
     case WidgetKind::PickList:
@@ -47,8 +46,10 @@ void buildWidgets(QWidget* parent, std::initializer_list<WidgetRow> rows) {
         w->setObjectName(QString::fromLatin1(row.name));
         w->setFont(fontFor(row.font));
         w->setGeometry(twipRect(row.left, row.top, row.width, row.height));
-        if (row.kind == WidgetKind::Label)
+        if (row.kind == WidgetKind::Label) {
+            w->setProperty("tableWidth", px(row.width));
             fitLabelToText(w);
+        }
     }
 }
 
@@ -56,8 +57,18 @@ void fitLabelToText(QWidget* w) {
     auto* label = qobject_cast<QLabel*>(w);
     if (!label || !label->property("sizedToText").toBool())
         return;
-    const int width = label->text().isEmpty() ? 1 : label->sizeHint().width();
-    label->resize(width, label->height());
+    // The layout's widths are those of a face whose Latin letters are half as wide as a
+    // Chinese character; where our face runs wider, the label is condensed to its width.
+    QFont font = label->font();
+    font.setStretch(QFont::Unstretched);
+    label->setFont(font);
+    const int natural = label->text().isEmpty() ? 1 : label->sizeHint().width();
+    const int tableWidth = label->property("tableWidth").toInt();
+    if (tableWidth > 0 && natural > tableWidth) {
+        font.setStretch(std::max(70, 100 * tableWidth / natural));
+        label->setFont(font);
+    }
+    label->resize(label->text().isEmpty() ? 1 : label->sizeHint().width(), label->height());
 }
 
 } // namespace bearing::ui

@@ -1,0 +1,79 @@
+// Fills in the worked design through the real windows and saves a picture of every tab of
+// both windows into the folder given as the only argument.
+#include "app_desktop.h"
+#include "design.h"
+#include "form1_window.h"
+#include "form2_window.h"
+#include "performance.h"
+#include "save_report.h"
+#include "selection.h"
+#include "tabbed_container.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+
+using namespace bearing;
+
+namespace {
+
+void type(QWidget* w, const char* text) { QTest::keyClicks(w, QString::fromLatin1(text)); }
+
+void saveTabs(QWidget* window, ui::TabbedContainer* tabs, const QDir& dir, const QString& name) {
+    for (int i = 0; i < tabs->tabBar()->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        QTest::qWait(50);
+        window->grab().save(dir.filePath(QStringLiteral("%1-tab%2.png").arg(name).arg(i + 1)));
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+    Design design;
+    selection::attach(design);
+    performance::attach(design);
+    report::attach(design);
+    ui::AppDesktop desktop(design);
+    ui::Form1Window* f1 = desktop.form1();
+    f1->show();
+    QTest::qWait(100);
+    f1->grab().save(dir.filePath(QStringLiteral("form1.png")));
+
+    const std::pair<Form1Id, const char*> inputs[] = {
+        {Form1Id::Textf, "10000"}, {Form1Id::Textn, "1000"},   {Form1Id::Textd, "100"},
+        {Form1Id::Textbd, "1"},    {Form1Id::Textpp, "25"},    {Form1Id::Textvv, "80"},
+        {Form1Id::Textpv, "20"},   {Form1Id::Textjx, "0.0015"}, {Form1Id::Textmd, "900"},
+        {Form1Id::Textcp, "1900"}, {Form1Id::Texttm, "50"},    {Form1Id::Textyunn, "20"}};
+    for (const auto& [id, text] : inputs)
+        type(f1->widgetFor(id), text);
+    design.form1.choose(Form1Id::Cmb1, 0);
+    design.form1.choose(Form1Id::Cmb2, 1);
+    design.form1.choose(Form1Id::Cmb3, 0);
+    design.form1.choose(Form1Id::Cmb4, 0);
+    design.form1.choose(Form1Id::Cmb5, 4);
+    QTest::mouseClick(f1->widgetFor(Form1Id::Command1), Qt::LeftButton);
+    saveTabs(f1, f1->tabs(), dir, QStringLiteral("form1-filled"));
+
+    QTest::mouseClick(f1->widgetFor(Form1Id::Command2), Qt::LeftButton);
+    ui::Form2Window* f2 = desktop.form2();
+    QTest::qWait(100);
+    f2->grab().save(dir.filePath(QStringLiteral("form2.png")));
+    QTest::mouseClick(f2->widgetFor(Form2Id::Command1), Qt::LeftButton);
+    type(f2->widgetFor(Form2Id::Textybsl), "0.6");
+    f2->widgetFor(Form2Id::Texts)->setFocus();
+    const std::pair<Form2Id, const char*> inputs2[] = {
+        {Form2Id::Texts, "2"},      {Form2Id::Textrz1, "3.2"}, {Form2Id::Textrz2, "6.3"},
+        {Form2Id::Textmctx, "3"},   {Form2Id::Textcq, "0.1"},  {Form2Id::Textccf, "1.19"},
+        {Form2Id::Textccf1, "1.0"}, {Form2Id::Textccf2, "1.5"}, {Form2Id::Texty1, "0.6"},
+        {Form2Id::Texty2, "0.7"}};
+    for (const auto& [id, text] : inputs2)
+        type(f2->widgetFor(id), text);
+    for (Form2Id id : {Form2Id::Command2, Form2Id::Command3, Form2Id::Command4})
+        QTest::mouseClick(f2->widgetFor(id), Qt::LeftButton);
+    saveTabs(f2, f2->tabs(), dir, QStringLiteral("form2-filled"));
+    desktop.allowClosing();
+    return 0;
+}
