@@ -1,8 +1,9 @@
 #include "form1_window.h"
 
+#include "chart_viewer.h"
 #include "sheet_binding.h"
 #include "tabbed_container.h"
-#include "twips.h"
+#include "layout_units.h"
 #include "widget_table.h"
 #include "width_ratio_table.h"
 #include "window_frame.h"
@@ -133,6 +134,10 @@ void Form1Window::buildLayout() {
     auto* table = new WidthRatioTable(tabs_->page(0));
     table->setObjectName(QStringLiteral("Frame9"));
     table->setGeometry(twipRect(120, 360, 4515, 3675));
+    for (const auto& [page, spec] : {std::pair{1, charts::materialViewer()},
+                                     std::pair{2, charts::oilSelectionViewer()},
+                                     std::pair{3, charts::viscosityViewer()}})
+        charts::addViewer(tabs_->page(page), spec);
     tabs_->setCurrentIndex(3);
 
     buildWidgets(this, {
@@ -149,6 +154,9 @@ void Form1Window::setFocusOrder() {
                        Textdongn, Command2})
         order << widgetFor(id);
     order << tabs_->tabBar();
+    // Only the bars of the page shown take the focus: the others are hidden with their page.
+    for (const char* bar : {"HScroll1", "VScroll1", "HScroll2", "VScroll2", "HScroll3", "VScroll3"})
+        order << child(tabs_, bar);
     for (Form1Id id : {Textp, Textv, Textpv1, Command3})
         order << widgetFor(id);
     for (QWidget* w : order)

@@ -1,8 +1,9 @@
 #include "form2_window.h"
 
+#include "chart_viewer.h"
 #include "sheet_binding.h"
 #include "tabbed_container.h"
-#include "twips.h"
+#include "layout_units.h"
 #include "widget_table.h"
 #include "window_frame.h"
 
@@ -120,6 +121,11 @@ void Form2Window::buildLayout() {
     tabs_->setObjectName(QStringLiteral("SSTab1"));
     tabs_->setGeometry(twipRect(6840, 120, 4755, 7395));
 
+    for (const auto& [page, spec] : {std::pair{0, charts::loadCoefficientViewer()},
+                                     std::pair{1, charts::frictionCoefficientViewer()},
+                                     std::pair{2, charts::flowCoefficientViewer()}})
+        charts::addViewer(tabs_->page(page), spec);
+
     QWidget* epsPage = tabs_->page(0);
     buildWidgets(epsPage, {
         {"Frame9", Frame, "如表中没有使用插值法", 120, 5460, 4515, 1395, small9},
@@ -195,7 +201,11 @@ void Form2Window::setFocusOrder() {
                        Command5, Textqv, Textzjjx})
         order << widgetFor(id);
     order << tabs_->tabBar();
-    for (Form2Id id : {Textmin, Textmax, Textccq, Textyyy, Textyyy1, Textyyy2, Textccq1, Textccq2,
+    for (Form2Id id : {Textmin, Textmax})
+        order << widgetFor(id);
+    for (const char* bar : {"HScroll1", "HScroll2", "HScroll3"})
+        order << child(tabs_, bar);
+    for (Form2Id id : {Textccq, Textyyy, Textyyy1, Textyyy2, Textccq1, Textccq2,
                        Textyy, Textyy1, Textyy2, Textccff1, Textccff2, Textccff, Texty, Textccf,
                        Textccf1, Textccf2, Texty1, Texty2, Command6, Command7})
         order << widgetFor(id);

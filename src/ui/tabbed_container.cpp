@@ -1,6 +1,6 @@
 #include "tabbed_container.h"
 
-#include "twips.h"
+#include "layout_units.h"
 
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>

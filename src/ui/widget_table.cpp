@@ -2,7 +2,7 @@
 
 #include "list_combo.h"
 #include "wrap_label.h"
-#include "twips.h"
+#include "layout_units.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -2,7 +2,7 @@
 
 #include "catalogues.h"
 #include "fonts.h"
-#include "twips.h"
+#include "layout_units.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #include "window_frame.h"
 
 #include "fonts.h"
-#include "twips.h"
+#include "layout_units.h"
 
 #include <QIcon>
 
