@@ -1,3 +1,4 @@
+#include "chart_panel.h"
 #include "tabbed_container.h"
 #include "window_fixture.h"
 
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include <memory>
 
@@ -223,6 +225,31 @@ private slots:
         QCOMPARE(x.f1(Textmd)->text(), QStringLiteral("900"));
         x.f1(Textyunn)->clear();
         QVERIFY(next->isEnabled());
+    }
+
+    void viewersKeepTheirPlaceAcrossTabsAndWindows() {
+        UiFixture x;
+        Form1Window* w = x.desktop.form1();
+        w->tabs()->setCurrentIndex(1);
+        auto* bar = w->findChild<QScrollBar*>(QStringLiteral("HScroll1"));
+        auto* panel = w->findChild<charts::ChartPanel*>(QStringLiteral("Pic12"));
+        QVERIFY(bar && panel);
+        QVERIFY(bar->isVisible());
+        QCOMPARE(bar->maximum(), 4150);
+        bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        QCOMPARE(panel->leftTwips(), -500);
+        w->tabs()->setCurrentIndex(2);
+        QVERIFY(!bar->isVisible());
+        x.desktop.showWindow(Window::Form2);
+        x.desktop.showWindow(Window::Form1);
+        w->tabs()->setCurrentIndex(1);
+        QCOMPARE(bar->value(), 500);
+        QCOMPARE(panel->leftTwips(), -500);
+        QCOMPARE(panel->topTwips(), 120);
+        // The figure-4 viewer is the one on the page shown at start.
+        auto* figure = w->findChild<charts::ChartPanel*>(QStringLiteral("Pic14"));
+        QVERIFY(figure);
+        QCOMPARE(figure->parentWidget()->objectName(), QStringLiteral("Frame8"));
     }
 
     void framesRefuseToClose() {
