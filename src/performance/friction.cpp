@@ -56,7 +56,13 @@ void computeFrictionFlowAndClearance(Design& design) {
         return;
 
     Form2Sheet& form2 = design.form2;
-    form2.setText(Form2Id::Textmc, FormatNumber(mu, Mask::Decimals6));
+    const QString muText = FormatNumber(mu, Mask::Decimals6);
+    const bool muChanged = form2.text(Form2Id::Textmc) != muText;
+    form2.setText(Form2Id::Textmc, muText);
+    // An unchanged μ runs no change reaction, yet F or n may have changed since: Pμ is
+    // refreshed all the same, so that it never shows a power of an earlier design.
+    if (!muChanged)
+        updateFrictionPower(design);
     form2.setText(Form2Id::Textqv, FormatNumber(flow, Mask::Scientific));
     form2.setText(Form2Id::Textzjjx, FormatNumber(clearance, Mask::Decimals6));
     form2.setText(Form2Id::Textmin, FormatNumber(minClearance, Mask::Decimals4));

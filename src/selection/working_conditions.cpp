@@ -23,16 +23,6 @@ void showClearanceRange(Design& design) {
                                                QStringLiteral(")"));
 }
 
-void computeWidth(Design& design) {
-    Form1Sheet& s = design.form1;
-    const double r = ReadNumber(s.text(Form1Id::Textbd));
-    const double d = ReadNumber(s.text(Form1Id::Textd));
-    const double b = d * r;
-    if (!std::isfinite(b))
-        return;
-    s.setText(Form1Id::Textb, FormatNumber(b));
-}
-
 void computeLoading(Design& design) {
     Form1Sheet& s = design.form1;
     const double b = ReadNumber(s.text(Form1Id::Textb));
@@ -50,6 +40,23 @@ void computeLoading(Design& design) {
     s.setText(Form1Id::Textp, FormatNumber(p, Mask::Decimals3));
     s.setText(Form1Id::Textv, FormatNumber(v, Mask::Decimals3));
     s.setText(Form1Id::Textpv1, FormatNumber(pv, Mask::Decimals3));
+}
+
+void computeWidth(Design& design) {
+    Form1Sheet& s = design.form1;
+    const double r = ReadNumber(s.text(Form1Id::Textbd));
+    const double d = ReadNumber(s.text(Form1Id::Textd));
+    const double b = d * r;
+    if (!std::isfinite(b))
+        return;
+    const QString text = FormatNumber(b);
+    if (text == s.text(Form1Id::Textb)) {
+        // B/d retyped to the same width (0.8 into 0.80): p, v and pv still follow the
+        // current F and n.
+        computeLoading(design);
+        return;
+    }
+    s.setText(Form1Id::Textb, text);
 }
 
 } // namespace

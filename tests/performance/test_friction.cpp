@@ -146,6 +146,19 @@ class TestFriction : public QObject {
         QCOMPARE(resultTexts(design), workedResults);
     }
 
+    void unchangedFrictionStillRefreshesPower() {
+        Design design;
+        FakeDesktop desktop(design);
+        performance::attach(design);
+        enter(design, Inputs{});
+        design.form2.fire(Form2Id::Command4, Event::Pressed);
+        QCOMPARE(design.form2.text(Form2Id::Textgh), QStringLiteral("0.1571"));
+        design.form1.setText(Form1Id::Textf, QStringLiteral("20000")); // μ stays 0.003
+        design.form2.fire(Form2Id::Command4, Event::Pressed);
+        QCOMPARE(design.form2.text(Form2Id::Textmc), QStringLiteral("0.003"));
+        QCOMPARE(design.form2.text(Form2Id::Textgh), QStringLiteral("0.3142"));
+    }
+
     // A value beyond a double anywhere leaves all six results as the last press left them.
     void faults_data() {
         QTest::addColumn<Inputs>("inputs");

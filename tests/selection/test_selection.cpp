@@ -103,12 +103,14 @@ private slots:
         QCOMPARE(x.s().text(Textv), QStringLiteral("2.094"));
         QCOMPARE(x.s().text(Textpv1), QStringLiteral("16.362"));
         QCOMPARE(x.s().text(Label17), QStringLiteral("(0.0007～0.0012)"));
-        x.type(Textbd, QStringLiteral("0.80")); // same B: no change of Textb
-        QCOMPARE(x.s().text(Textv), QStringLiteral("2.094"));
-        x.type(Textbd, QStringLiteral("1"));
+        x.type(Textbd, QStringLiteral("0.80")); // same B: p, v, pv follow the current n
+        QCOMPARE(x.s().text(Textb), QStringLiteral("32"));
         QCOMPARE(x.s().text(Textv), QStringLiteral("4.189"));
+        x.type(Textn, QStringLiteral("1000"));
+        x.type(Textbd, QStringLiteral("1"));
+        QCOMPARE(x.s().text(Textv), QStringLiteral("2.094"));
         x.type(Textd, QStringLiteral("400"));
-        QCOMPARE(x.s().text(Label17), QStringLiteral("(0.0015～0.0025)"));
+        QCOMPARE(x.s().text(Label17), QStringLiteral("(0.0013～0.0021)"));
         QCOMPARE(x.s().text(Textb), QStringLiteral("40"));
     }
 
