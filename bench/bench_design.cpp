@@ -29,7 +29,9 @@ struct Program {
     ui::AppDesktop desktop;
 };
 
-void type(QWidget* w, const char* text) { QTest::keyClicks(w, QString::fromLatin1(text)); }
+void type(QWidget* w, const char* text) {
+    QTest::keyClicks(w, QString::fromLatin1(text));
+}
 
 } // namespace
 
@@ -48,9 +50,9 @@ static void wholeDesign(benchmark::State& state) {
         auto* f1 = p.desktop.form1();
         f1->show();
         const std::pair<Form1Id, const char*> form1Inputs[] = {
-            {Form1Id::Textf, "10000"}, {Form1Id::Textn, "1000"},  {Form1Id::Textd, "100"},
+            {Form1Id::Textf, "10000"}, {Form1Id::Textn, "1000"},    {Form1Id::Textd, "100"},
             {Form1Id::Textbd, "1"},    {Form1Id::Textjx, "0.0015"}, {Form1Id::Textmd, "900"},
-            {Form1Id::Textcp, "1900"}, {Form1Id::Texttm, "50"},   {Form1Id::Textyunn, "20"}};
+            {Form1Id::Textcp, "1900"}, {Form1Id::Texttm, "50"},     {Form1Id::Textyunn, "20"}};
         for (const auto& [id, text] : form1Inputs)
             type(f1->widgetFor(id), text);
         QTest::mouseClick(f1->widgetFor(Form1Id::Command2), Qt::LeftButton);

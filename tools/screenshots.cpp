@@ -17,7 +17,9 @@ using namespace bearing;
 
 namespace {
 
-void type(QWidget* w, const char* text) { QTest::keyClicks(w, QString::fromLatin1(text)); }
+void type(QWidget* w, const char* text) {
+    QTest::keyClicks(w, QString::fromLatin1(text));
+}
 
 void saveTabs(QWidget* window, ui::TabbedContainer* tabs, const QDir& dir, const QString& name) {
     for (int i = 0; i < tabs->tabBar()->count(); ++i) {
@@ -43,10 +45,10 @@ int main(int argc, char** argv) {
     f1->grab().save(dir.filePath(QStringLiteral("form1.png")));
 
     const std::pair<Form1Id, const char*> inputs[] = {
-        {Form1Id::Textf, "10000"}, {Form1Id::Textn, "1000"},   {Form1Id::Textd, "100"},
-        {Form1Id::Textbd, "1"},    {Form1Id::Textpp, "25"},    {Form1Id::Textvv, "80"},
+        {Form1Id::Textf, "10000"}, {Form1Id::Textn, "1000"},    {Form1Id::Textd, "100"},
+        {Form1Id::Textbd, "1"},    {Form1Id::Textpp, "25"},     {Form1Id::Textvv, "80"},
         {Form1Id::Textpv, "20"},   {Form1Id::Textjx, "0.0015"}, {Form1Id::Textmd, "900"},
-        {Form1Id::Textcp, "1900"}, {Form1Id::Texttm, "50"},    {Form1Id::Textyunn, "20"}};
+        {Form1Id::Textcp, "1900"}, {Form1Id::Texttm, "50"},     {Form1Id::Textyunn, "20"}};
     for (const auto& [id, text] : inputs)
         type(f1->widgetFor(id), text);
     design.form1.choose(Form1Id::Cmb1, 0);
@@ -65,8 +67,8 @@ int main(int argc, char** argv) {
     type(f2->widgetFor(Form2Id::Textybsl), "0.6");
     f2->widgetFor(Form2Id::Texts)->setFocus();
     const std::pair<Form2Id, const char*> inputs2[] = {
-        {Form2Id::Texts, "2"},      {Form2Id::Textrz1, "3.2"}, {Form2Id::Textrz2, "6.3"},
-        {Form2Id::Textmctx, "3"},   {Form2Id::Textcq, "0.1"},  {Form2Id::Textccf, "1.19"},
+        {Form2Id::Texts, "2"},      {Form2Id::Textrz1, "3.2"},  {Form2Id::Textrz2, "6.3"},
+        {Form2Id::Textmctx, "3"},   {Form2Id::Textcq, "0.1"},   {Form2Id::Textccf, "1.19"},
         {Form2Id::Textccf1, "1.0"}, {Form2Id::Textccf2, "1.5"}, {Form2Id::Texty1, "0.6"},
         {Form2Id::Texty2, "0.7"}};
     for (const auto& [id, text] : inputs2)

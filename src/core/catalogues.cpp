@@ -42,11 +42,11 @@ QStringList gradesOf(int family) {
 }
 
 QStringList lubricantGrades() {
-    return {QStringLiteral("L-FD7"),    QStringLiteral("L-FD10"),   QStringLiteral("L-FD15"),
-            QStringLiteral("L-FD22"),   QStringLiteral("L-FD32"),   QStringLiteral("L-FD46"),
-            QStringLiteral("L-FD68"),   QStringLiteral("L-FD100"),  QStringLiteral("L-FD150"),
-            QStringLiteral("L-TSA32"),  QStringLiteral("L-TSA46"),  QStringLiteral("L-HL46"),
-            QStringLiteral("L-HL68"),   QStringLiteral("L-CKC68"),  QStringLiteral("L-CKC100"),
+    return {QStringLiteral("L-FD7"),    QStringLiteral("L-FD10"),  QStringLiteral("L-FD15"),
+            QStringLiteral("L-FD22"),   QStringLiteral("L-FD32"),  QStringLiteral("L-FD46"),
+            QStringLiteral("L-FD68"),   QStringLiteral("L-FD100"), QStringLiteral("L-FD150"),
+            QStringLiteral("L-TSA32"),  QStringLiteral("L-TSA46"), QStringLiteral("L-HL46"),
+            QStringLiteral("L-HL68"),   QStringLiteral("L-CKC68"), QStringLiteral("L-CKC100"),
             QStringLiteral("L-CKC150"), QStringLiteral("L-CKC220")};
 }
 

@@ -7,11 +7,11 @@
 namespace bearing::catalogue {
 
 // The entries of the drop-down lists of the first window, in list order.
-QStringList bearingTypes();    // Cmb1
-QStringList structureForms();  // Cmb2
-QStringList materialFamilies(); // Cmb3
+QStringList bearingTypes();       // Cmb1
+QStringList structureForms();     // Cmb2
+QStringList materialFamilies();   // Cmb3
 QStringList gradesOf(int family); // what a family choice puts into Cmb4
-QStringList lubricantGrades(); // Cmb5
+QStringList lubricantGrades();    // Cmb5
 
 // Table 1: recommended width ratio B/d by kind of machine.
 struct WidthRatioRow {

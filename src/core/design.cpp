@@ -41,10 +41,10 @@ void setUpForm2(Form2Sheet& s) {
         s.define(id, Kind::Label);
     for (Form2Id id : {Command1, Command2, Command3, Command4, Command5, Command6, Command7})
         s.define(id, Kind::Button);
-    for (Form2Id id : {Textcf, Texthmin, Textcq, Textdt, Textt1, Textmc, Textgh, Textqv, Textzjjx,
-                       Textmin, Textmax, Textccf1, Textccf2, Texty1, Texty2, Texty, Textyy1,
-                       Textyy2, Textccff1, Textccff2, Textccff, Textyyy1, Textyyy2, Textccq1,
-                       Textccq2, Textccq})
+    for (Form2Id id :
+         {Textcf,    Texthmin,  Textcq,   Textdt,   Textt1,   Textmc,   Textgh,   Textqv,  Textzjjx,
+          Textmin,   Textmax,   Textccf1, Textccf2, Texty1,   Texty2,   Texty,    Textyy1, Textyy2,
+          Textccff1, Textccff2, Textccff, Textyyy1, Textyyy2, Textccq1, Textccq2, Textccq})
         s.lockGrey(id);
 }
 

@@ -11,11 +11,16 @@ static_assert(std::size(form1Names) == static_cast<size_t>(Form1Id::Count));
 static_assert(std::size(form2Names) == static_cast<size_t>(Form2Id::Count));
 } // namespace
 
-const char* nameOf(Form1Id id) { return form1Names[static_cast<size_t>(id)]; }
-const char* nameOf(Form2Id id) { return form2Names[static_cast<size_t>(id)]; }
+const char* nameOf(Form1Id id) {
+    return form1Names[static_cast<size_t>(id)];
+}
+const char* nameOf(Form2Id id) {
+    return form2Names[static_cast<size_t>(id)];
+}
 
 Sheet::Sheet(int count, QObject* parent)
-    : QObject(parent), fields_(static_cast<size_t>(count)), reactions_(static_cast<size_t>(count)) {}
+    : QObject(parent), fields_(static_cast<size_t>(count)), reactions_(static_cast<size_t>(count)) {
+}
 
 void Sheet::defineAt(int id, Kind kind) {
     mutableAt(id).kind = kind;

@@ -172,8 +172,8 @@ QString FormatNumber(double value, Mask mask) {
         if (allZero(d.digits))
             return QStringLiteral("0.00E+00");
         roundTo(d, 3);
-        const QString mantissa = QString::fromLatin1(d.digits.substr(0, 1) + '.' +
-                                                     d.digits.substr(1, 2));
+        const QString mantissa =
+            QString::fromLatin1(d.digits.substr(0, 1) + '.' + d.digits.substr(1, 2));
         return (negative ? QStringLiteral("-") : QString()) + mantissa + exponentText(d.point - 1);
     }
     roundTo(d, d.point + decimalsOf(mask));

@@ -13,8 +13,8 @@ const QString radialBearing = QStringLiteral("径向轴承");
 constexpr int splitStructure = 1;
 
 void showStructureRemark(Form1Sheet& s) {
-    const bool splitRadial = s.text(Form1Id::Cmb1) == radialBearing &&
-                             s.field(Form1Id::Cmb2).chosen == splitStructure;
+    const bool splitRadial =
+        s.text(Form1Id::Cmb1) == radialBearing && s.field(Form1Id::Cmb2).chosen == splitStructure;
     s.setText(Form1Id::Label10,
               splitRadial ? QStringLiteral("轴承结构为径向滑动 剖分式 轴承包角按a=180℃计算")
                           : QString());
@@ -55,8 +55,7 @@ void checkMaterial(Design& design) {
 void attachMaterialCheck(Design& design) {
     Form1Sheet& s = design.form1;
     s.on(Form1Id::Cmb2, Event::Chosen, [&s] { showStructureRemark(s); });
-    s.on(Form1Id::Cmb3, Event::Chosen,
-         [&s] { RefillGrades(s, s.field(Form1Id::Cmb3).chosen); });
+    s.on(Form1Id::Cmb3, Event::Chosen, [&s] { RefillGrades(s, s.field(Form1Id::Cmb3).chosen); });
     s.on(Form1Id::Command1, Event::Pressed, [&design] { checkMaterial(design); });
 }
 

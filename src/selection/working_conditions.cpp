@@ -16,11 +16,10 @@ void showClearanceRange(Design& design) {
     // A negative pasted speed has no fourth root: the range stays as it was.
     if (!std::isfinite(lower) || !std::isfinite(upper))
         return;
-    design.form1.setText(Form1Id::Label17, QStringLiteral("(") +
-                                               FormatNumber(lower, Mask::Decimals4) +
-                                               QStringLiteral("～") +
-                                               FormatNumber(upper, Mask::Decimals4) +
-                                               QStringLiteral(")"));
+    design.form1.setText(Form1Id::Label17,
+                         QStringLiteral("(") + FormatNumber(lower, Mask::Decimals4) +
+                             QStringLiteral("～") + FormatNumber(upper, Mask::Decimals4) +
+                             QStringLiteral(")"));
 }
 
 void computeLoading(Design& design) {

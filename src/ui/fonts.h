@@ -8,8 +8,8 @@ namespace bearing::ui {
 QFont songFont(qreal pointSize, bool bold = false);
 
 enum class FontRole {
-    Default, // 10.5 pt regular, the windows' default
-    Small,   // 9 pt regular
+    Default,   // 10.5 pt regular, the windows' default
+    Small,     // 9 pt regular
     SmallBold, // 9 pt bold
     TabBold,   // 9.75 pt bold
 };

@@ -1,8 +1,8 @@
 #include "widget_table.h"
 
+#include "layout_units.h"
 #include "list_combo.h"
 #include "wrap_label.h"
-#include "layout_units.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QWidget>
+
+namespace bearing::ui {
+
+class SheetBinding;
+class TabbedContainer;
+
+// What both windows share: the program's frame, a tabbed container of reference pages, the
+// binding to their sheet, and a close that only quitting lifts.
+class DesignWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit DesignWindow(const QString& name, QWidget* parent = nullptr);
+
+    TabbedContainer* tabs() const { return tabs_; }
+    void allowClose() { closeAllowed_ = true; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+    TabbedContainer* tabs_ = nullptr;
+    SheetBinding* binding_ = nullptr;
+
+  private:
+    bool closeAllowed_ = false;
+};
+
+} // namespace bearing::ui
