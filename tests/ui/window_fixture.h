@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <utility>
 
 // A whole program on the offscreen platform: the design with every reaction and both
 // windows, Form1 shown as at start.
@@ -39,6 +40,27 @@ struct UiFixture {
     bearing::ui::AppDesktop desktop;
 };
 
+// The working conditions of the textbook design, typed into the first window key by key in
+// the entry order; tm is left open so that a design can miss the inlet temperature range.
+inline void typeWorkedConditions(UiFixture& x, const QString& tm = QStringLiteral("50")) {
+    using enum bearing::Form1Id;
+    const std::pair<bearing::Form1Id, QString> entries[] = {
+        {Textf, QStringLiteral("10000")},   {Textn, QStringLiteral("1000")},
+        {Textd, QStringLiteral("100")},     {Textbd, QStringLiteral("1")},
+        {Textjx, QStringLiteral("0.0015")}, {Textmd, QStringLiteral("900")},
+        {Textcp, QStringLiteral("1900")},   {Texttm, tm},
+        {Textyunn, QStringLiteral("20")},
+    };
+    for (const auto& [id, text] : entries)
+        QTest::keyClicks(x.f1(id), text);
+}
+
+// "下一步" on the first window, as the user reaches the second one.
+inline bearing::ui::Form2Window* clickNextStep(UiFixture& x) {
+    QTest::mouseClick(x.f1<QAbstractButton>(bearing::Form1Id::Command2), Qt::LeftButton);
+    return x.desktop.form2IfCreated();
+}
+
 // Answers the next modal window with `answer` once it appears, and remembers what it was.
 // A modal window that nobody expects fails the test instead of hanging it.
 class ModalAnswerer : public QObject {
@@ -49,20 +71,25 @@ public:
             if (QWidget* modal = QApplication::activeModalWidget()) {
                 timer_.stop();
                 seen = modal;
+                kind = QString::fromLatin1(modal->metaObject()->className());
                 title = modal->windowTitle();
                 if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                     text = box->text();
                     icon = box->icon();
+                    buttons = box->standardButtons();
                 }
                 answer_(modal);
             }
         });
         timer_.start();
     }
+    // Only tells whether one came: a box on the stack of its caller is gone once answered.
     QWidget* seen = nullptr;
+    QString kind; // class name
     QString title;
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
 
 private:
     std::function<void(QWidget*)> answer_;
@@ -70,8 +97,9 @@ private:
 };
 
 inline void pressOk(QWidget* modal) {
-    if (auto* box = qobject_cast<QMessageBox*>(modal))
-        box->button(QMessageBox::Ok)->click();
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (QAbstractButton* ok = box ? box->button(QMessageBox::Ok) : nullptr)
+        ok->click();
     else
         modal->close();
 }

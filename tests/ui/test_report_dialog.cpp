@@ -1,0 +1,251 @@
+#include "window_fixture.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+using namespace bearing;
+using bearing::ui::Form2Window;
+
+namespace {
+
+Form2Window* openWithWorkedConditions(UiFixture& x) {
+    typeWorkedConditions(x);
+    Form2Window* w = clickNextStep(x);
+    return w && QTest::qWaitForWindowActive(w) ? w : nullptr;
+}
+
+void pressSave(UiFixture& x) {
+    QTest::mouseClick(x.f2<QPushButton>(Form2Id::Command5), Qt::LeftButton);
+}
+
+// What the save dialog offered when it came up.
+struct DialogSeen {
+    QString objectName;
+    QStringList nameFilters;
+    QString selectedNameFilter;
+    QString defaultSuffix;
+    QString proposedFile;
+    QString typedName;
+    bool modal = false;
+    QWidget* parent = nullptr;
+};
+
+// Answers the save dialog with the user's steps. Whatever the steps leave open is closed, so
+// that a failing step fails the test instead of hanging it.
+std::function<void(QWidget*)> onSaveDialog(std::function<void(QFileDialog*)> steps) {
+    return [steps = std::move(steps)](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog) {
+            modal->close();
+            QTest::qFail("the save dialog was expected", __FILE__, __LINE__);
+            return;
+        }
+        steps(dialog);
+        if (dialog->isVisible())
+            QMetaObject::invokeMethod(dialog, &QDialog::reject);
+    };
+}
+
+DialogSeen look(QFileDialog* dialog) {
+    DialogSeen seen;
+    seen.objectName = dialog->objectName();
+    seen.nameFilters = dialog->nameFilters();
+    seen.selectedNameFilter = dialog->selectedNameFilter();
+    seen.defaultSuffix = dialog->defaultSuffix();
+    seen.proposedFile = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+    if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        seen.typedName = edit->text();
+    seen.modal = dialog->isModal();
+    seen.parent = dialog->parentWidget();
+    return seen;
+}
+
+// Goes to the folder and types the name over the proposed one, as the user does.
+void typeFileName(QFileDialog* dialog, const QString& folder, const QString& name) {
+    dialog->setDirectory(folder);
+    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(edit);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, name);
+}
+
+void clickDialogButton(QFileDialog* dialog, QDialogButtonBox::StandardButton which) {
+    auto* box = dialog->findChild<QDialogButtonBox*>();
+    QVERIFY(box && box->button(which));
+    QVERIFY(box->button(which)->isEnabled());
+    box->button(which)->click();
+}
+
+QList<QByteArray> crlfLines(const QByteArray& bytes) {
+    QList<QByteArray> lines = bytes.split('\n');
+    lines.removeLast(); // after the last line end
+    for (QByteArray& line : lines)
+        line.chop(1);
+    return lines;
+}
+
+QString lineText(const QByteArray& bytes, int number) {
+    QStringDecoder gbk("GBK");
+    return gbk.decode(crlfLines(bytes).value(number - 1));
+}
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestReportDialog : public QObject {
+    Q_OBJECT
+
+private slots:
+    void savesWhereTheDialogSays() {
+        UiFixture x;
+        Form2Window* w = openWithWorkedConditions(x);
+        QVERIFY(w);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        DialogSeen seen;
+        ModalAnswerer answerer(onSaveDialog([&](QFileDialog* dialog) {
+            seen = look(dialog);
+            // Typed without an extension: the dialog adds .txt.
+            typeFileName(dialog, dir.path(), QStringLiteral("design"));
+            clickDialogButton(dialog, QDialogButtonBox::Save);
+        }));
+        pressSave(x);
+        QVERIFY(answerer.seen);
+
+        QCOMPARE(seen.objectName, QStringLiteral("CDg"));
+        QCOMPARE(seen.nameFilters,
+                 QStringList({QStringLiteral("text(*.txt)"), QStringLiteral("allfils(*.*)")}));
+        QCOMPARE(seen.selectedNameFilter, QStringLiteral("text(*.txt)"));
+        QCOMPARE(seen.defaultSuffix, QStringLiteral("txt"));
+        QCOMPARE(seen.proposedFile, QStringLiteral("cs.txt"));
+        QCOMPARE(seen.typedName, QStringLiteral("cs.txt"));
+        QVERIFY(seen.modal);
+        QCOMPARE(seen.parent, static_cast<QWidget*>(w));
+
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("design.txt")});
+        const QByteArray bytes = readAll(dir.filePath(QStringLiteral("design.txt")));
+        QCOMPARE(bytes.count("\r\n"), 34);
+        QCOMPARE(bytes.count('\n'), 34);
+        QCOMPARE(bytes.count('\r'), 34);
+        QVERIFY(bytes.endsWith("\r\n"));
+        QCOMPARE(bytes.left(19), QByteArray::fromHex("B9A4D7F7D4D8BAC946CEAA31303030304E0D0A"));
+        QCOMPARE(lineText(bytes, 21), QStringLiteral("该温度下油的动力粘度η为0.018Pa·s"));
+        QVERIFY(w->isVisible());
+    }
+
+    void cancelWritesNothing() {
+        UiFixture x;
+        Form2Window* w = openWithWorkedConditions(x);
+        QVERIFY(w);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        ModalAnswerer answerer(onSaveDialog([&](QFileDialog* dialog) {
+            typeFileName(dialog, dir.path(), QStringLiteral("design"));
+            clickDialogButton(dialog, QDialogButtonBox::Cancel);
+        }));
+        pressSave(x);
+        QVERIFY(answerer.seen);
+        UnexpectedModalGuard guard;
+        QTest::qWait(100); // an error box would have shown by now
+        QVERIFY(QDir(dir.path()).isEmpty());
+        QVERIFY(w->isVisible());
+    }
+
+    // A name in a folder that does not exist: nothing is written and the user is told which
+    // file failed. (A folder named like the file cannot fail the write: the dialog steps into
+    // it instead of choosing it.)
+    void failedWriteIsReported() {
+        UiFixture x;
+        Form2Window* w = openWithWorkedConditions(x);
+        QVERIFY(w);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        std::unique_ptr<ModalAnswerer> errorAnswerer;
+        ModalAnswerer answerer(onSaveDialog([&](QFileDialog* dialog) {
+            typeFileName(dialog, dir.path(), QStringLiteral("missing/design"));
+            errorAnswerer = std::make_unique<ModalAnswerer>(pressOk);
+            clickDialogButton(dialog, QDialogButtonBox::Save);
+        }));
+        pressSave(x);
+        QVERIFY(answerer.seen);
+        QVERIFY(errorAnswerer);
+        QTRY_VERIFY_WITH_TIMEOUT(errorAnswerer->seen, 2000);
+        QCOMPARE(errorAnswerer->kind, QStringLiteral("QMessageBox"));
+        QCOMPARE(errorAnswerer->buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(errorAnswerer->icon, QMessageBox::Critical);
+        QVERIFY2(errorAnswerer->text.contains(dir.filePath(QStringLiteral("missing/design.txt"))),
+                 qPrintable(errorAnswerer->text));
+        QVERIFY(QDir(dir.path()).isEmpty());
+        QVERIFY(w->isVisible());
+    }
+
+    // Saving again to the same name asks first; only a yes replaces the earlier report.
+    void savingAgainToTheSameName_data() {
+        QTest::addColumn<bool>("replace");
+        QTest::addColumn<QString>("line23");
+        QTest::newRow("replaced") << true << QStringLiteral("偏心率ε为0.6");
+        QTest::newRow("kept") << false << QStringLiteral("偏心率ε为");
+    }
+    void savingAgainToTheSameName() {
+        QFETCH(bool, replace);
+        QFETCH(QString, line23);
+        UiFixture x;
+        Form2Window* w = openWithWorkedConditions(x);
+        QVERIFY(w);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString report = dir.filePath(QStringLiteral("design.txt"));
+        {
+            ModalAnswerer answerer(onSaveDialog([&](QFileDialog* dialog) {
+                typeFileName(dialog, dir.path(), QStringLiteral("design.txt"));
+                clickDialogButton(dialog, QDialogButtonBox::Save);
+            }));
+            pressSave(x);
+            QVERIFY(answerer.seen);
+        }
+        QCOMPARE(lineText(readAll(report), 23), QStringLiteral("偏心率ε为"));
+
+        QTest::keyClicks(x.f2(Form2Id::Textybsl), QStringLiteral("0.6"));
+        std::unique_ptr<ModalAnswerer> confirmAnswerer;
+        ModalAnswerer answerer(onSaveDialog([&](QFileDialog* dialog) {
+            typeFileName(dialog, dir.path(), QStringLiteral("design.txt"));
+            confirmAnswerer = std::make_unique<ModalAnswerer>([replace](QWidget* confirm) {
+                auto* box = qobject_cast<QMessageBox*>(confirm);
+                if (!box || !box->button(QMessageBox::Yes) || !box->button(QMessageBox::No)) {
+                    confirm->close();
+                    QTest::qFail("a yes-or-no question was expected", __FILE__, __LINE__);
+                    return;
+                }
+                box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+            });
+            clickDialogButton(dialog, QDialogButtonBox::Save);
+            // A "no" leaves the dialog open for another name; the user gives up.
+            if (dialog->isVisible())
+                clickDialogButton(dialog, QDialogButtonBox::Cancel);
+        }));
+        pressSave(x);
+        QVERIFY(answerer.seen);
+        QVERIFY(confirmAnswerer && confirmAnswerer->seen);
+        const QByteArray bytes = readAll(report);
+        QCOMPARE(crlfLines(bytes).size(), 34);
+        QCOMPARE(lineText(bytes, 23), line23);
+    }
+};
+
+QTEST_MAIN(TestReportDialog)
+#include "test_report_dialog.moc"
