@@ -13,7 +13,7 @@ enum class Window { Form1, Form2 };
 
 // What the reactions need from the desktop. The windows implement it; tests fake it.
 class Desktop {
-  public:
+public:
     virtual ~Desktop() = default;
     // The modal box of a failed check of the second window; returns once it is dismissed.
     virtual void warnClearance() = 0;
@@ -27,7 +27,7 @@ class Desktop {
 
 // One design: the sheets of both windows and the shared values, with their starting state.
 class Design {
-  public:
+public:
     Design();
     Design(const Design&) = delete;
     Design& operator=(const Design&) = delete;

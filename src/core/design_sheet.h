@@ -47,7 +47,7 @@ struct Field {
 class Sheet : public QObject {
     Q_OBJECT
 
-  public:
+public:
     using Reaction = std::function<void()>;
 
     explicit Sheet(int count, QObject* parent = nullptr);
@@ -66,11 +66,11 @@ class Sheet : public QObject {
     void onAt(int id, Event event, Reaction reaction);
     void fireAt(int id, Event event);
 
-  signals:
+signals:
     // Any part of the field changed (text, state or entries); the windows follow it.
     void fieldChanged(int id);
 
-  private:
+private:
     Field& mutableAt(int id) { return fields_.at(static_cast<size_t>(id)); }
 
     std::vector<Field> fields_;
@@ -79,7 +79,7 @@ class Sheet : public QObject {
 
 // The sheet of one window, addressed by the widget names of that window.
 template <typename Id> class FormSheet : public Sheet {
-  public:
+public:
     FormSheet() : Sheet(static_cast<int>(Id::Count)) {}
 
     const Field& field(Id id) const { return fieldAt(index(id)); }

@@ -17,7 +17,7 @@ class Form2Window;
 class AppDesktop : public QObject, public Desktop {
     Q_OBJECT
 
-  public:
+public:
     explicit AppDesktop(Design& design, QObject* parent = nullptr);
     ~AppDesktop() override;
 
@@ -36,7 +36,7 @@ class AppDesktop : public QObject, public Desktop {
     // Ending the desktop session must still end the program.
     void allowClosing();
 
-  private:
+private:
     Design& design_;
     std::unique_ptr<Form1Window> form1_;
     std::unique_ptr<Form2Window> form2_;

@@ -12,19 +12,19 @@ class TabbedContainer;
 class DesignWindow : public QWidget {
     Q_OBJECT
 
-  public:
+public:
     explicit DesignWindow(const QString& name, QWidget* parent = nullptr);
 
     TabbedContainer* tabs() const { return tabs_; }
     void allowClose() { closeAllowed_ = true; }
 
-  protected:
+protected:
     void closeEvent(QCloseEvent* event) override;
 
     TabbedContainer* tabs_ = nullptr;
     SheetBinding* binding_ = nullptr;
 
-  private:
+private:
     bool closeAllowed_ = false;
 };
 

@@ -10,12 +10,12 @@ namespace bearing::ui {
 class Form1Window : public DesignWindow {
     Q_OBJECT
 
-  public:
+public:
     explicit Form1Window(Design& design, QWidget* parent = nullptr);
 
     QWidget* widgetFor(Form1Id id) const;
 
-  private:
+private:
     void buildLayout();
     void setFocusOrder();
 };

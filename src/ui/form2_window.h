@@ -10,15 +10,15 @@ namespace bearing::ui {
 class Form2Window : public DesignWindow {
     Q_OBJECT
 
-  public:
+public:
     explicit Form2Window(Design& design, QWidget* parent = nullptr);
 
     QWidget* widgetFor(Form2Id id) const;
 
-  protected:
+protected:
     void showEvent(QShowEvent* event) override;
 
-  private:
+private:
     void buildLayout();
     void setFocusOrder();
 

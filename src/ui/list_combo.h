@@ -10,17 +10,17 @@ namespace bearing::ui {
 class ListCombo : public QComboBox {
     Q_OBJECT
 
-  public:
+public:
     ListCombo(bool editable, QWidget* parent = nullptr);
 
-  signals:
+signals:
     void picked(int index);
 
-  protected:
+protected:
     void hidePopup() override;
     void keyPressEvent(QKeyEvent* event) override;
 
-  private:
+private:
     bool pickPending_ = false;
     bool pickedNow_ = false;
 };

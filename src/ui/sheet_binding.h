@@ -17,17 +17,17 @@ namespace bearing::ui {
 class SheetBinding : public QObject {
     Q_OBJECT
 
-  public:
+public:
     using NameOf = std::function<const char*(int)>;
 
     SheetBinding(Sheet& sheet, QWidget* root, NameOf nameOf, QSet<int> numericFields);
 
     QWidget* widgetFor(int field) const { return widgets_.value(field); }
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     void bind(int field, QWidget* widget);
     void show(int field);
     void pushText(int field, const QString& text);

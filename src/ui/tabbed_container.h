@@ -10,7 +10,7 @@ namespace bearing::ui {
 class TabbedContainer : public QWidget {
     Q_OBJECT
 
-  public:
+public:
     TabbedContainer(const QStringList& captions, int stripHeightTwips, const QFont& tabFont,
                     QWidget* parent = nullptr);
 
@@ -19,11 +19,11 @@ class TabbedContainer : public QWidget {
     int currentIndex() const { return bar_->currentIndex(); }
     void setCurrentIndex(int index) { bar_->setCurrentIndex(index); }
 
-  protected:
+protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
-  private:
+private:
     void showPage(int index);
 
     QTabBar* bar_;

@@ -9,10 +9,10 @@ namespace bearing::ui {
 class WidthRatioTable : public QWidget {
     Q_OBJECT
 
-  public:
+public:
     explicit WidthRatioTable(QWidget* parent = nullptr);
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
 };
 

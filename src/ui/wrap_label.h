@@ -10,10 +10,10 @@ namespace bearing::ui {
 class WrapLabel : public QLabel {
     Q_OBJECT
 
-  public:
+public:
     explicit WrapLabel(const QString& text, QWidget* parent = nullptr);
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
 };
 

@@ -26,9 +26,10 @@ public:
     void focus(bearing::Window window, int field) override {
         focusWindow = window;
         focusField = field;
-        calls << QStringLiteral("focus %1").arg(window == bearing::Window::Form1
-                                                    ? bearing::nameOf(static_cast<bearing::Form1Id>(field))
-                                                    : bearing::nameOf(static_cast<bearing::Form2Id>(field)));
+        calls << QStringLiteral("focus %1")
+                     .arg(window == bearing::Window::Form1
+                              ? bearing::nameOf(static_cast<bearing::Form1Id>(field))
+                              : bearing::nameOf(static_cast<bearing::Form2Id>(field)));
     }
     void quit() override { calls << QStringLiteral("quit"); }
     std::optional<QString> askReportFileName() override {

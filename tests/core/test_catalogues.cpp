@@ -41,13 +41,24 @@ private slots:
         QTest::addColumn<int>("family");
         QTest::addColumn<QStringList>("grades");
         QTest::addColumn<bool>("textCleared");
-        QTest::newRow("tin-antimony") << 0 << QStringList{QStringLiteral("ZSnSb11Cu6"), QStringLiteral("ZSnSb8Cu4")} << false;
-        QTest::newRow("lead-antimony") << 1 << QStringList{QStringLiteral("ZPbSb16Sn16Cu2"), QStringLiteral("ZPbSb15Sn5Cu3Cd2")} << true;
-        QTest::newRow("tin bronze") << 2 << QStringList{QStringLiteral("ZCuSn10P1"), QStringLiteral("ZCuSn5Pb5Zn5")} << false;
+        QTest::newRow("tin-antimony")
+            << 0 << QStringList{QStringLiteral("ZSnSb11Cu6"), QStringLiteral("ZSnSb8Cu4")} << false;
+        QTest::newRow("lead-antimony")
+            << 1
+            << QStringList{QStringLiteral("ZPbSb16Sn16Cu2"), QStringLiteral("ZPbSb15Sn5Cu3Cd2")}
+            << true;
+        QTest::newRow("tin bronze")
+            << 2 << QStringList{QStringLiteral("ZCuSn10P1"), QStringLiteral("ZCuSn5Pb5Zn5")}
+            << false;
         QTest::newRow("lead bronze") << 3 << QStringList{QStringLiteral("ZCuPb30")} << false;
-        QTest::newRow("brass") << 4 << QStringList{QStringLiteral("ZCuZn16Si4"), QStringLiteral("ZCuZn38Mn2Pb2")} << false;
-        QTest::newRow("aluminium") << 5 << QStringList{QStringLiteral("AlSn20Cu"), QStringLiteral("AlSi4Cd")} << false;
-        QTest::newRow("cast iron") << 6 << QStringList{QStringLiteral("HT150"), QStringLiteral("HT200")} << false;
+        QTest::newRow("brass") << 4
+                               << QStringList{QStringLiteral("ZCuZn16Si4"),
+                                              QStringLiteral("ZCuZn38Mn2Pb2")}
+                               << false;
+        QTest::newRow("aluminium")
+            << 5 << QStringList{QStringLiteral("AlSn20Cu"), QStringLiteral("AlSi4Cd")} << false;
+        QTest::newRow("cast iron")
+            << 6 << QStringList{QStringLiteral("HT150"), QStringLiteral("HT200")} << false;
         for (int f = 7; f <= 11; ++f)
             QTest::addRow("family %d", f) << f << QStringList{} << true;
         QTest::newRow("none chosen") << -1 << QStringList{} << true;

@@ -49,9 +49,12 @@ private slots:
     void reactionsAreKeptPerFieldAndEvent() {
         Design design;
         QStringList log;
-        design.form2.on(Form2Id::Textybsl, Event::TextChanged, [&] { log << QStringLiteral("changed"); });
-        design.form2.on(Form2Id::Textybsl, Event::FocusLeft, [&] { log << QStringLiteral("left"); });
-        design.form2.on(Form2Id::Command2, Event::Pressed, [&] { log << QStringLiteral("pressed"); });
+        design.form2.on(Form2Id::Textybsl, Event::TextChanged,
+                        [&] { log << QStringLiteral("changed"); });
+        design.form2.on(Form2Id::Textybsl, Event::FocusLeft,
+                        [&] { log << QStringLiteral("left"); });
+        design.form2.on(Form2Id::Command2, Event::Pressed,
+                        [&] { log << QStringLiteral("pressed"); });
         design.form2.fire(Form2Id::Textybsl, Event::FocusLeft);
         design.form2.fire(Form2Id::Command2, Event::Pressed);
         design.form2.setText(Form2Id::Textybsl, QStringLiteral("0.6"));
@@ -85,8 +88,8 @@ private slots:
         Design design;
         const Form1Sheet& s = design.form1;
         using enum Form1Id;
-        for (Form1Id id : {Textf, Textbd, Textpp, Textvv, Textpv, Textjx, Textmd, Textcp, Texttm,
-                           Textyunn}) {
+        for (Form1Id id :
+             {Textf, Textbd, Textpp, Textvv, Textpv, Textjx, Textmd, Textcp, Texttm, Textyunn}) {
             QVERIFY2(!s.field(id).readOnly, nameOf(id));
             QCOMPARE(s.field(id).background, Background::Window);
             QVERIFY(s.text(id).isEmpty());
@@ -125,10 +128,10 @@ private slots:
             QVERIFY2(!s.field(id).readOnly, nameOf(id));
             QCOMPARE(s.field(id).background, Background::Window);
         }
-        for (Form2Id id : {Textcf, Texthmin, Textcq, Textdt, Textt1, Textmc, Textgh, Textqv,
-                           Textzjjx, Textmin, Textmax, Textccf1, Textccf2, Texty1, Texty2, Texty,
-                           Textyy1, Textyy2, Textccff1, Textccff2, Textccff, Textyyy1, Textyyy2,
-                           Textccq1, Textccq2, Textccq}) {
+        for (Form2Id id : {Textcf,   Texthmin, Textcq,   Textdt,   Textt1,    Textmc,    Textgh,
+                           Textqv,   Textzjjx, Textmin,  Textmax,  Textccf1,  Textccf2,  Texty1,
+                           Texty2,   Texty,    Textyy1,  Textyy2,  Textccff1, Textccff2, Textccff,
+                           Textyyy1, Textyyy2, Textccq1, Textccq2, Textccq}) {
             QVERIFY2(s.field(id).readOnly, nameOf(id));
             QCOMPARE(s.field(id).background, Background::ReadOnlyGrey);
         }

@@ -18,8 +18,8 @@ private slots:
         QTest::newRow("n empty") << QString() << QStringLiteral("100") << 0.0;
         QTest::newRow("d empty") << QStringLiteral("1000") << QString() << 0.0;
         // d · n first, then π, then the division: the order fixes the last bit.
-        QTest::newRow("1000 x 40") << QStringLiteral("1000") << QStringLiteral("40")
-                                   << 40.0 * 1000.0 * 3.1415926 / 60000;
+        QTest::newRow("1000 x 40")
+            << QStringLiteral("1000") << QStringLiteral("40") << 40.0 * 1000.0 * 3.1415926 / 60000;
     }
     void computeSpeed() {
         QFETCH(QString, n);
@@ -38,7 +38,8 @@ private slots:
         design.form1.setText(Form1Id::Textn, QStringLiteral("1000"));
         design.form1.setText(Form1Id::Textd, QStringLiteral("40"));
         ComputeSpeed(design.form1, design.module1);
-        QCOMPARE(FormatNumber(design.module1.JournalSpeed, Mask::Decimals3), QStringLiteral("2.094"));
+        QCOMPARE(FormatNumber(design.module1.JournalSpeed, Mask::Decimals3),
+                 QStringLiteral("2.094"));
     }
 
     void interpolate_data() {
@@ -51,9 +52,12 @@ private slots:
         QTest::newRow("midpoint") << 1.5f << 1.0f << 2.0f << 0.5f << 0.7f << QStringLiteral("0.6");
         QTest::newRow("at x1") << 1.0f << 1.0f << 2.0f << 0.5f << 0.7f << QStringLiteral("0.5");
         QTest::newRow("at x2") << 2.0f << 1.0f << 2.0f << 0.5f << 0.7f << QStringLiteral("0.7");
-        QTest::newRow("eps from CF") << 1.19f << 1.0f << 1.5f << 0.6f << 0.7f << QStringLiteral("0.638");
-        QTest::newRow("extrapolates") << 0.8f << 0.6f << 0.7f << 2.0f << 1.5f << QStringLiteral("1.");
-        QTest::newRow("reversed bounds") << 0.65f << 0.7f << 0.6f << 1.5f << 2.0f << QStringLiteral("1.75");
+        QTest::newRow("eps from CF")
+            << 1.19f << 1.0f << 1.5f << 0.6f << 0.7f << QStringLiteral("0.638");
+        QTest::newRow("extrapolates")
+            << 0.8f << 0.6f << 0.7f << 2.0f << 1.5f << QStringLiteral("1.");
+        QTest::newRow("reversed bounds")
+            << 0.65f << 0.7f << 0.6f << 1.5f << 2.0f << QStringLiteral("1.75");
     }
     void interpolate() {
         QFETCH(float, x);

@@ -56,7 +56,8 @@ private slots:
         QTest::newRow("half rounds up") << 0.0005 << Mask::Decimals3 << QStringLiteral("0.001");
         QTest::newRow("2.3456") << 2.3456 << Mask::Decimals3 << QStringLiteral("2.346");
         QTest::newRow("0.5") << 0.5 << Mask::Decimals3 << QStringLiteral("0.5");
-        QTest::newRow("1.005 on its decimal form") << 1.005 << Mask::Decimals2 << QStringLiteral("1.01");
+        QTest::newRow("1.005 on its decimal form")
+            << 1.005 << Mask::Decimals2 << QStringLiteral("1.01");
         QTest::newRow("31.415926") << 31.415926 << Mask::Decimals2 << QStringLiteral("31.42");
         QTest::newRow("0.00072") << 0.00072 << Mask::Decimals4 << QStringLiteral("0.0007");
         QTest::newRow("2.0005") << 2.0005 << Mask::Decimals3 << QStringLiteral("2.001");
@@ -66,21 +67,28 @@ private slots:
         QTest::newRow("carry into integer") << 9.9996 << Mask::Decimals3 << QStringLiteral("10.");
         QTest::newRow("carry from zero") << 0.9996 << Mask::Decimals3 << QStringLiteral("1.");
         QTest::newRow("six decimals") << 0.003 << Mask::Decimals6 << QStringLiteral("0.003");
-        QTest::newRow("six decimals rounding") << 0.0000125 << Mask::Decimals6 << QStringLiteral("0.000013");
+        QTest::newRow("six decimals rounding")
+            << 0.0000125 << Mask::Decimals6 << QStringLiteral("0.000013");
         QTest::newRow("negative") << -15.0 << Mask::Decimals4 << QStringLiteral("-15.");
         QTest::newRow("negative half") << -2.0005 << Mask::Decimals3 << QStringLiteral("-2.001");
-        QTest::newRow("negative rounds to zero") << -0.0001 << Mask::Decimals3 << QStringLiteral("0.");
-        QTest::newRow("large") << 123456789012.25 << Mask::Decimals2 << QStringLiteral("123456789012.25");
-        QTest::newRow("beyond 15 digits") << 1e20 << Mask::Decimals3 << QStringLiteral("100000000000000000000.");
+        QTest::newRow("negative rounds to zero")
+            << -0.0001 << Mask::Decimals3 << QStringLiteral("0.");
+        QTest::newRow("large") << 123456789012.25 << Mask::Decimals2
+                               << QStringLiteral("123456789012.25");
+        QTest::newRow("beyond 15 digits")
+            << 1e20 << Mask::Decimals3 << QStringLiteral("100000000000000000000.");
         QTest::newRow("sci small") << 0.0000123 << Mask::Scientific << QStringLiteral("1.23E-05");
         QTest::newRow("sci large") << 123456.0 << Mask::Scientific << QStringLiteral("1.23E+05");
         QTest::newRow("sci zero") << 0.0 << Mask::Scientific << QStringLiteral("0.00E+00");
         QTest::newRow("sci carry") << 0.000009996 << Mask::Scientific << QStringLiteral("1.00E-05");
-        QTest::newRow("sci flow") << 5.2359876666e-06 << Mask::Scientific << QStringLiteral("5.24E-06");
+        QTest::newRow("sci flow") << 5.2359876666e-06 << Mask::Scientific
+                                  << QStringLiteral("5.24E-06");
         QTest::newRow("sci one") << 1.0 << Mask::Scientific << QStringLiteral("1.00E+00");
         QTest::newRow("sci half up") << 1.005 << Mask::Scientific << QStringLiteral("1.01E+00");
-        QTest::newRow("sci three-digit exponent") << 1.5e-120 << Mask::Scientific << QStringLiteral("1.50E-120");
-        QTest::newRow("sci negative") << -0.00025 << Mask::Scientific << QStringLiteral("-2.50E-04");
+        QTest::newRow("sci three-digit exponent")
+            << 1.5e-120 << Mask::Scientific << QStringLiteral("1.50E-120");
+        QTest::newRow("sci negative")
+            << -0.00025 << Mask::Scientific << QStringLiteral("-2.50E-04");
     }
     void mask() {
         QFETCH(double, value);
@@ -101,8 +109,10 @@ private slots:
         QTest::newRow("negative zero") << -0.0 << QStringLiteral("0");
         QTest::newRow("CF") << 1.19274809160305 << QStringLiteral("1.19274809160305");
         QTest::newRow("fifteen digits")
-            << 1.0 * 0.0015 * 0.0015 * 10000000 / (2 * 0.018 * 5.24 * 100) << QStringLiteral("1.19274809160305");
-        QTest::newRow("delta t") << 3 * 0.8 * 1.0 * 1000000 / (1900 * 0.1 * 900) << QStringLiteral("14.0350877192982");
+            << 1.0 * 0.0015 * 0.0015 * 10000000 / (2 * 0.018 * 5.24 * 100)
+            << QStringLiteral("1.19274809160305");
+        QTest::newRow("delta t") << 3 * 0.8 * 1.0 * 1000000 / (1900 * 0.1 * 900)
+                                 << QStringLiteral("14.0350877192982");
         QTest::newRow("t1") << 50 - 14.0350877192982 / 2 << QStringLiteral("42.9824561403509");
         QTest::newRow("negative") << -15.25 << QStringLiteral("-15.25");
         QTest::newRow("1E-4 stays plain") << 0.0001 << QStringLiteral("0.0001");

@@ -27,7 +27,7 @@ void enterRoughness(Design& design, const QString& s, const QString& rz1, const 
 class TestFilmThickness : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void filmThickness_data() {
         QTest::addColumn<QString>("eps");
         QTest::addColumn<QString>("hmin");

@@ -8,7 +8,7 @@ using namespace bearing;
 class TestForm2Navigation : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void buttons_data() {
         QTest::addColumn<int>("button");
         QTest::addColumn<QStringList>("calls");

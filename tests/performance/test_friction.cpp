@@ -48,7 +48,7 @@ Q_DECLARE_METATYPE(Inputs)
 class TestFriction : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void compute_data() {
         QTest::addColumn<Inputs>("inputs");
         QTest::addColumn<QStringList>("shown"); // μ, Pμ, qv, Δ, Δmin, Δmax

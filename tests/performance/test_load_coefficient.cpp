@@ -27,7 +27,7 @@ void enterWorkedDesign(Design& design) {
 class TestLoadCoefficient : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void compute_data() {
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("text");

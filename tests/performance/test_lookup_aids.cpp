@@ -33,7 +33,7 @@ void fill(Design& design, const performance::LookupPanel& panel, const QStringLi
 class TestLookupAids : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void panels_data() {
         QTest::addColumn<int>("panel");
         QTest::addColumn<QStringList>("names");

@@ -26,7 +26,7 @@ void enterWorkedDesign(Design& design) {
 class TestThermalBalance : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void frictionCoefficientOpensFlowCoefficient() {
         Design design;
         FakeDesktop desktop(design);

@@ -31,7 +31,7 @@ bool writeAll(const QString& path, const QByteArray& bytes) {
 // Limits the size of files this process may write, for one test; writing beyond the limit
 // then fails with EFBIG instead of raising SIGXFSZ.
 class FileSizeLimit {
-  public:
+public:
     explicit FileSizeLimit(rlim_t bytes) {
         getrlimit(RLIMIT_FSIZE, &saved_);
         previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
@@ -46,7 +46,7 @@ class FileSizeLimit {
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
-  private:
+private:
     rlimit saved_{};
     void (*previousHandler_)(int) = nullptr;
 };
@@ -67,7 +67,7 @@ Q_DECLARE_METATYPE(Failure)
 class TestReportFile : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void encodeGbk_data() {
         QTest::addColumn<report::Converter>("converter");
         QTest::addColumn<QString>("text");

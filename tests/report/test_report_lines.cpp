@@ -23,7 +23,7 @@ void fillForm1(Design& design, std::initializer_list<FieldText> texts) {
 class TestReportLines : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     // A design nobody touched: every line is its label and unit, the editable lists show
     // their prompts, and only v (0 for an empty d) has a value.
     void emptyDesign_data() {

@@ -84,7 +84,7 @@ void enterWorkedDesign(Design& design) {
 class TestSaveReport : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void workedDesignByteForByte() {
         Design design;
         FakeDesktop desktop(design);

@@ -57,11 +57,15 @@ private slots:
         QTest::addColumn<QString>("d");
         QTest::addColumn<QString>("bd");
         QTest::addColumn<QString>("b");
-        QTest::newRow("32") << QStringLiteral("40") << QStringLiteral("0.8") << QStringLiteral("32");
-        QTest::newRow("31.5") << QStringLiteral("45") << QStringLiteral("0.7") << QStringLiteral("31.5");
+        QTest::newRow("32") << QStringLiteral("40") << QStringLiteral("0.8")
+                            << QStringLiteral("32");
+        QTest::newRow("31.5") << QStringLiteral("45") << QStringLiteral("0.7")
+                              << QStringLiteral("31.5");
         QTest::newRow("d empty") << QString() << QStringLiteral("0.8") << QStringLiteral("0");
-        QTest::newRow("B/d point") << QStringLiteral("40") << QStringLiteral(".") << QStringLiteral("0");
-        QTest::newRow("whole B/d") << QStringLiteral("100") << QStringLiteral("1") << QStringLiteral("100");
+        QTest::newRow("B/d point")
+            << QStringLiteral("40") << QStringLiteral(".") << QStringLiteral("0");
+        QTest::newRow("whole B/d")
+            << QStringLiteral("100") << QStringLiteral("1") << QStringLiteral("100");
     }
     void width() {
         QFETCH(QString, d);
@@ -74,7 +78,8 @@ private slots:
 
     void zeroWidthKeepsResults() {
         Fixture x;
-        x.conditions(QStringLiteral("10000"), QStringLiteral("1000"), QString(), QStringLiteral("0.8"));
+        x.conditions(QStringLiteral("10000"), QStringLiteral("1000"), QString(),
+                     QStringLiteral("0.8"));
         QCOMPARE(x.s().text(Textb), QStringLiteral("0"));
         QVERIFY(x.s().text(Textp).isEmpty());
         QVERIFY(x.s().text(Textv).isEmpty());
@@ -129,7 +134,8 @@ private slots:
         QTest::newRow("negative d") << Textd << QStringLiteral("-40");
         QTest::newRow("huge d") << Textd << huge;
         QTest::newRow("huge B/d") << Textbd << huge;
-        QTest::newRow("overflowing B/d") << Textbd << (QStringLiteral("1") + QString(307, QLatin1Char('0')));
+        QTest::newRow("overflowing B/d")
+            << Textbd << (QStringLiteral("1") + QString(307, QLatin1Char('0')));
     }
     void faultsLeaveFieldsAsTheyWere() {
         QFETCH(Form1Id, field);
@@ -142,7 +148,8 @@ private slots:
             x.type(Textbd, QStringLiteral("0.9")); // runs B, p, v and pv with the pasted value
         for (Form1Id id : {Textb, Textp, Textv, Textpv1, Label17}) {
             const QString shown = x.s().text(id);
-            QVERIFY2(!shown.contains(QStringLiteral("nan")) && !shown.contains(QStringLiteral("inf")),
+            QVERIFY2(!shown.contains(QStringLiteral("nan")) &&
+                         !shown.contains(QStringLiteral("inf")),
                      qPrintable(shown));
             QVERIFY2(!shown.isEmpty(), nameOf(id));
         }
@@ -181,14 +188,25 @@ private slots:
         QTest::addColumn<QString>("pv");
         QTest::addColumn<bool>("passes");
         const QString f = QStringLiteral("10000");
-        QTest::newRow("example passes") << f << QStringLiteral("0.8") << QStringLiteral("25") << QStringLiteral("80") << QStringLiteral("20") << true;
-        QTest::newRow("pv too small") << f << QStringLiteral("0.8") << QStringLiteral("25") << QStringLiteral("80") << QStringLiteral("15") << false;
-        QTest::newRow("p equal fails") << QStringLiteral("12800") << QStringLiteral("1") << QStringLiteral("8") << QStringLiteral("80") << QStringLiteral("100") << false;
-        QTest::newRow("p just above") << QStringLiteral("12800") << QStringLiteral("1") << QStringLiteral("8.001") << QStringLiteral("80") << QStringLiteral("100") << true;
-        QTest::newRow("empty [p]") << f << QStringLiteral("0.8") << QString() << QStringLiteral("80") << QStringLiteral("20") << false;
+        QTest::newRow("example passes") << f << QStringLiteral("0.8") << QStringLiteral("25")
+                                        << QStringLiteral("80") << QStringLiteral("20") << true;
+        QTest::newRow("pv too small") << f << QStringLiteral("0.8") << QStringLiteral("25")
+                                      << QStringLiteral("80") << QStringLiteral("15") << false;
+        QTest::newRow("p equal fails")
+            << QStringLiteral("12800") << QStringLiteral("1") << QStringLiteral("8")
+            << QStringLiteral("80") << QStringLiteral("100") << false;
+        QTest::newRow("p just above")
+            << QStringLiteral("12800") << QStringLiteral("1") << QStringLiteral("8.001")
+            << QStringLiteral("80") << QStringLiteral("100") << true;
+        QTest::newRow("empty [p]") << f << QStringLiteral("0.8") << QString()
+                                   << QStringLiteral("80") << QStringLiteral("20") << false;
         // pv shown as 16.362 but 16.3624… at full precision: [pv] 16.3625 passes, 16.362 fails
-        QTest::newRow("full precision pv") << f << QStringLiteral("0.8") << QStringLiteral("25") << QStringLiteral("80") << QStringLiteral("16.3625") << true;
-        QTest::newRow("shown pv fails") << f << QStringLiteral("0.8") << QStringLiteral("25") << QStringLiteral("80") << QStringLiteral("16.362") << false;
+        QTest::newRow("full precision pv")
+            << f << QStringLiteral("0.8") << QStringLiteral("25") << QStringLiteral("80")
+            << QStringLiteral("16.3625") << true;
+        QTest::newRow("shown pv fails")
+            << f << QStringLiteral("0.8") << QStringLiteral("25") << QStringLiteral("80")
+            << QStringLiteral("16.362") << false;
     }
     void materialCheck() {
         QFETCH(QString, f);
@@ -205,7 +223,8 @@ private slots:
         x.s().fire(Command1, Event::Pressed);
         QCOMPARE(x.s().text(Label11), passes ? QStringLiteral("符合要求，所选轴承材料可用")
                                              : QStringLiteral("不符合要求，请重新选择"));
-        QCOMPARE(x.desktop.calls, passes ? QStringList{} : QStringList{QStringLiteral("focus Textbd")});
+        QCOMPARE(x.desktop.calls,
+                 passes ? QStringList{} : QStringList{QStringLiteral("focus Textbd")});
     }
 
     void checkWithoutWidthEndsQuietly() {
@@ -216,7 +235,8 @@ private slots:
         QVERIFY(x.s().text(Label11).isEmpty());
         QVERIFY(x.desktop.calls.isEmpty());
         // A verdict already shown stays.
-        x.conditions(QStringLiteral("10000"), QStringLiteral("1000"), QStringLiteral("40"), QStringLiteral("0.8"));
+        x.conditions(QStringLiteral("10000"), QStringLiteral("1000"), QStringLiteral("40"),
+                     QStringLiteral("0.8"));
         x.s().fire(Command1, Event::Pressed);
         QCOMPARE(x.s().text(Label11), QStringLiteral("不符合要求，请重新选择"));
         x.type(Textbd, QStringLiteral("0"));
@@ -230,8 +250,10 @@ private slots:
         QTest::addColumn<QString>("rho");
         QTest::addColumn<QString>("nu");
         QTest::addColumn<QString>("eta");
-        QTest::newRow("0.018") << QStringLiteral("900") << QStringLiteral("20") << QStringLiteral("0.018");
-        QTest::newRow("0.0282") << QStringLiteral("880") << QStringLiteral("32") << QStringLiteral("0.0282");
+        QTest::newRow("0.018") << QStringLiteral("900") << QStringLiteral("20")
+                               << QStringLiteral("0.018");
+        QTest::newRow("0.0282") << QStringLiteral("880") << QStringLiteral("32")
+                                << QStringLiteral("0.0282");
         QTest::newRow("no density") << QString() << QStringLiteral("20") << QStringLiteral("0.");
     }
     void viscosity() {
@@ -259,7 +281,8 @@ private slots:
         Fixture x;
         x.s().fire(Command2, Event::Pressed);
         x.s().fire(Command3, Event::Pressed);
-        QCOMPARE(x.desktop.calls, (QStringList{QStringLiteral("show Form2"), QStringLiteral("quit")}));
+        QCOMPARE(x.desktop.calls,
+                 (QStringList{QStringLiteral("show Form2"), QStringLiteral("quit")}));
     }
 };
 

@@ -74,16 +74,32 @@ private slots:
         row("minus and e refused", {QStringLiteral("-1e2-")}, "12");
         row("blank and comma refused", {QStringLiteral("1 ,2")}, "12");
         row("backspace after refused", {QStringLiteral("12x"), QStringLiteral("<bs>")}, "1");
-        row("point before digit", {QStringLiteral("5"), QStringLiteral("<home>"), QStringLiteral(".")}, ".5");
-        row("point on whole selection refused", {QStringLiteral("12.5"), QStringLiteral("<all>"), QStringLiteral(".")}, "12.5");
-        row("digit replaces selection", {QStringLiteral("12.5"), QStringLiteral("<all>"), QStringLiteral("7")}, "7");
-        row("delete after refused enter", {QStringLiteral("12"), QStringLiteral("<home>"), QStringLiteral("<enter>"), QStringLiteral("<del>")}, "12");
-        row("delete after digit", {QStringLiteral("12"), QStringLiteral("<home>"), QStringLiteral("3"), QStringLiteral("<del>")}, "32");
-        row("escape refused then delete", {QStringLiteral("9"), QStringLiteral("<home>"), QStringLiteral("<esc>"), QStringLiteral("<del>")}, "9");
-        row("menu paste after refused", {QStringLiteral("1"), QStringLiteral("<enter>"), QStringLiteral("<menu paste>")}, "1");
-        row("shift+insert after refused", {QStringLiteral("1"), QStringLiteral("x"), QStringLiteral("<shift+ins>")}, "1");
-        row("menu paste after digit", {QStringLiteral("1"), QStringLiteral("<menu paste>")}, "1-3abc");
-        row("shift+insert after digit", {QStringLiteral("1"), QStringLiteral("<shift+ins>")}, "1-3abc");
+        row("point before digit",
+            {QStringLiteral("5"), QStringLiteral("<home>"), QStringLiteral(".")}, ".5");
+        row("point on whole selection refused",
+            {QStringLiteral("12.5"), QStringLiteral("<all>"), QStringLiteral(".")}, "12.5");
+        row("digit replaces selection",
+            {QStringLiteral("12.5"), QStringLiteral("<all>"), QStringLiteral("7")}, "7");
+        row("delete after refused enter",
+            {QStringLiteral("12"), QStringLiteral("<home>"), QStringLiteral("<enter>"),
+             QStringLiteral("<del>")},
+            "12");
+        row("delete after digit",
+            {QStringLiteral("12"), QStringLiteral("<home>"), QStringLiteral("3"),
+             QStringLiteral("<del>")},
+            "32");
+        row("escape refused then delete",
+            {QStringLiteral("9"), QStringLiteral("<home>"), QStringLiteral("<esc>"),
+             QStringLiteral("<del>")},
+            "9");
+        row("menu paste after refused",
+            {QStringLiteral("1"), QStringLiteral("<enter>"), QStringLiteral("<menu paste>")}, "1");
+        row("shift+insert after refused",
+            {QStringLiteral("1"), QStringLiteral("x"), QStringLiteral("<shift+ins>")}, "1");
+        row("menu paste after digit", {QStringLiteral("1"), QStringLiteral("<menu paste>")},
+            "1-3abc");
+        row("shift+insert after digit", {QStringLiteral("1"), QStringLiteral("<shift+ins>")},
+            "1-3abc");
         row("ctrl+v is a refused code", {QStringLiteral("1"), QStringLiteral("<ctrl+v>")}, "1");
     }
     void typingThroughTheFilter() {

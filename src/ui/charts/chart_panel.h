@@ -16,7 +16,7 @@ class ChartPanel : public QWidget {
     Q_PROPERTY(int leftTwips READ leftTwips WRITE setLeftTwips)
     Q_PROPERTY(int topTwips READ topTwips WRITE setTopTwips)
 
-  public:
+public:
     ChartPanel(Chart chart, QWidget* frame);
 
     Chart chart() const { return chart_; }
@@ -29,10 +29,10 @@ class ChartPanel : public QWidget {
 
     bool isDrawn() const { return !picture_.isNull(); }
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
 
-  private:
+private:
     Chart chart_;
     int leftTwips_ = 0;
     int topTwips_ = 0;

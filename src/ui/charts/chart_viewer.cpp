@@ -30,10 +30,10 @@ QStyle* barStyle() {
 // QScrollBar takes the arrow keys the wrong way round when horizontal (left adds): here the
 // right arrow moves the picture on, as the bar's own arrow buttons do.
 class ScrollBar : public QScrollBar {
-  public:
+public:
     using QScrollBar::QScrollBar;
 
-  protected:
+protected:
     void keyPressEvent(QKeyEvent* event) override {
         if (orientation() == Qt::Horizontal && event->modifiers() == Qt::NoModifier &&
             (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)) {

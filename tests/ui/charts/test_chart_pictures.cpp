@@ -41,7 +41,7 @@ void addTableRows() {
 class TestChartPictures : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void picturesHaveTheirSizes_data() {
         QTest::addColumn<Chart>("chart");
         QTest::addColumn<QSize>("size");

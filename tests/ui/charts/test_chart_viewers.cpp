@@ -85,7 +85,7 @@ class TestChartViewers : public QObject {
         return viewer;
     }
 
-  private slots:
+private slots:
     void cleanup() { page_.reset(); }
 
     void viewersStandWhereTheLayoutPutsThem_data() {

@@ -41,7 +41,7 @@ const Cell* cellAt(const QList<Cell>& cells, int row, int column) {
 class TestReferenceTables : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void coefficientTablesHaveTheirShape_data() {
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("title");
