@@ -5,12 +5,10 @@
 #include "performance.h"
 #include "save_report.h"
 #include "selection.h"
-#include "single_instance.h"
+#include "startup.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QSessionManager>
-#include <QStyleFactory>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -19,13 +17,9 @@ int main(int argc, char** argv) {
     QApplication::setDesktopFileName(QStringLiteral("io.github.varnek.BearingDesign"));
     QApplication::setFont(bearing::ui::fontFor(bearing::ui::FontRole::Default));
 
-    bearing::ui::SingleInstance instance;
-    if (!instance.isFirst()) {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Varnek设计"),
-                        QStringLiteral("程序正在运行，不能重复加载！"), QMessageBox::Ok);
-        box.exec();
+    const bearing::ui::SingleInstance instance;
+    if (!bearing::ui::admitThisCopy(instance))
         return 0;
-    }
 
     bearing::Design design;
     bearing::selection::attach(design);

@@ -153,6 +153,29 @@ private slots:
         QCOMPARE(x.f1(Textyunn)->geometry(), QRect(288, 148, 54, 23));
     }
 
+    void focusOrder() {
+        UiFixture x;
+        Form1Window* w = x.desktop.form1();
+        QList<QWidget*> expected;
+        for (Form1Id id : {Textf, Textn,  Textd,  Cmb1,   Cmb2,     Textbd,    Textb,
+                           Cmb3,  Cmb4,   Textpp, Textvv, Textpv,   Command1,  Textjx,
+                           Cmb5,  Textmd, Textcp, Texttm, Textyunn, Textdongn, Command2})
+            expected << x.f1<QWidget>(id);
+        expected << w->tabs()->tabBar() << w->findChild<QWidget*>(QStringLiteral("HScroll3"))
+                 << w->findChild<QWidget*>(QStringLiteral("VScroll3"));
+        for (Form1Id id : {Textp, Textv, Textpv1, Command3})
+            expected << x.f1<QWidget>(id);
+        // Walk the chain as Tab does, keeping the widgets that can take the focus now.
+        QList<QWidget*> walked;
+        QWidget* current = x.f1<QWidget>(Textf);
+        do {
+            if (expected.contains(current) && current->isVisible() && !walked.contains(current))
+                walked << current;
+            current = current->nextInFocusChain();
+        } while (current != x.f1<QWidget>(Textf));
+        QCOMPARE(walked, expected);
+    }
+
     void greyFieldsFollowTheEntryOrder() {
         UiFixture x;
         const QColor grey = x.f1(Textn)->palette().color(QPalette::Base);
