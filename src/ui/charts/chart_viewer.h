@@ -41,11 +41,11 @@ struct Viewer {
     QFrame* frame = nullptr;
     ChartPanel* panel = nullptr;
     QScrollBar* horizontalBar = nullptr;
-    QScrollBar* verticalBar = nullptr; // null where the spec has none
+    QScrollBar* verticalBar = nullptr; // null where the viewer has none
 };
 
 // Builds a viewer on `page`: the frame and the bars become children of the page, the panel a
-// child of the frame, each with its objectName from the spec. The spec places them in the
+// child of the frame, each with its objectName from the ViewerSpec, which places them in the
 // tabbed container; `pageOrigin` (twips) is where the page's top-left corner lies in that
 // container, and is taken off every position on the page.
 //
