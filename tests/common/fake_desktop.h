@@ -11,7 +11,7 @@
 // Records what the reactions ask of the desktop, in order, and answers the save dialog.
 class FakeDesktop : public bearing::Desktop {
 public:
-    explicit FakeDesktop(bearing::Design& design) : design_(design) { design.desktop = this; }
+    explicit FakeDesktop(bearing::Design& design) { design.desktop = this; }
 
     void warnClearance() override {
         calls << QStringLiteral("warnClearance");
@@ -51,6 +51,4 @@ public:
     QString failedFile;
     QString failReason;
 
-private:
-    [[maybe_unused]] bearing::Design& design_;
 };
