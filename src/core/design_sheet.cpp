@@ -1,5 +1,7 @@
 #include "design_sheet.h"
 
+#include "numbers.h"
+
 namespace bearing {
 
 namespace {
@@ -27,13 +29,24 @@ void Sheet::defineAt(int id, Kind kind) {
 }
 
 void Sheet::setTextAt(int id, const QString& text) {
+    writeText(id, text, true);
+}
+
+void Sheet::editTextAt(int id, const QString& text) {
+    writeText(id, text, false);
+}
+
+void Sheet::writeText(int id, const QString& text, bool byProgram) {
     Field& f = mutableAt(id);
-    // A null and an empty text are the same text, as in an entry field.
-    if (f.text == text && f.text.isEmpty() == text.isEmpty())
-        return;
     f.text = text;
+    f.writtenByProgram = byProgram;
     emit fieldChanged(id);
     fireAt(id, Event::TextChanged);
+}
+
+double Sheet::numberAt(int id) const {
+    const Field& f = fieldAt(id);
+    return f.writtenByProgram ? readShownNumber(f.text) : ReadNumber(f.text);
 }
 
 void Sheet::setReadOnlyAt(int id, bool readOnly) {
@@ -73,12 +86,10 @@ void Sheet::chooseAt(int id, int index) {
     if (index < -1 || index >= f.entries.size())
         return;
     f.chosen = index;
-    const QString entry = index >= 0 ? f.entries.at(index) : QString();
-    const bool textChanged = f.text != entry;
-    f.text = entry;
+    f.text = index >= 0 ? f.entries.at(index) : QString();
+    f.writtenByProgram = false;
     emit fieldChanged(id);
-    if (textChanged)
-        fireAt(id, Event::TextChanged);
+    fireAt(id, Event::TextChanged);
     fireAt(id, Event::Chosen);
 }
 

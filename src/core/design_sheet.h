@@ -34,6 +34,7 @@ enum class Event { TextChanged, FocusLeft, Chosen, Pressed };
 struct Field {
     Kind kind = Kind::Entry;
     QString text;
+    bool writtenByProgram = false; // the text is a result, not what the user typed
     bool readOnly = false;
     Background background = Background::Window;
     bool enabled = true;
@@ -43,7 +44,8 @@ struct Field {
 
 // The fields of one window and the reactions registered on them. Writing a text runs the
 // field's change reaction at once, to completion, before the writer continues; that is how
-// the cascades of a design run. Writing the same text again is no change.
+// the cascades of a design run. Every write is a change, also of the same text: a result
+// written again from other inputs must still pass itself on.
 class Sheet : public QObject {
     Q_OBJECT
 
@@ -56,7 +58,13 @@ public:
     int count() const { return static_cast<int>(fields_.size()); }
 
     void defineAt(int id, Kind kind);
+    // A text the program writes: a result, read back as it is shown.
     void setTextAt(int id, const QString& text);
+    // A text the user typed, pasted or chose, read by the leading-number rule.
+    void editTextAt(int id, const QString& text);
+    // The field's value: a result as it is shown (its exponent too), a typed text by its
+    // leading number.
+    double numberAt(int id) const;
     void setReadOnlyAt(int id, bool readOnly);
     void setBackgroundAt(int id, Background background);
     void setEnabledAt(int id, bool enabled);
@@ -72,6 +80,7 @@ signals:
 
 private:
     Field& mutableAt(int id) { return fields_.at(static_cast<size_t>(id)); }
+    void writeText(int id, const QString& text, bool byProgram);
 
     std::vector<Field> fields_;
     std::vector<std::array<std::vector<Reaction>, 4>> reactions_;
@@ -84,8 +93,10 @@ public:
 
     const Field& field(Id id) const { return fieldAt(index(id)); }
     const QString& text(Id id) const { return field(id).text; }
+    double number(Id id) const { return numberAt(index(id)); }
     void define(Id id, Kind kind) { defineAt(index(id), kind); }
     void setText(Id id, const QString& text) { setTextAt(index(id), text); }
+    void edit(Id id, const QString& text) { editTextAt(index(id), text); }
     void setReadOnly(Id id, bool readOnly) { setReadOnlyAt(index(id), readOnly); }
     void setBackground(Id id, Background background) { setBackgroundAt(index(id), background); }
     void setEnabled(Id id, bool enabled) { setEnabledAt(index(id), enabled); }

@@ -120,7 +120,36 @@ int decimalsOf(Mask mask) {
 
 } // namespace
 
-double ReadNumber(QStringView text) {
+namespace {
+
+// The power of ten of the first significant digit of a decimal number text ("123.4" 2,
+// "0.05" -2, "1.5e-7" -7), to tell an overflow from a vanishing fraction.
+long long decimalOrder(const std::string& number) {
+    const size_t e = number.find('e');
+    const std::string mantissa = number.substr(0, e);
+    long long power = 0;
+    if (e != std::string::npos) {
+        const bool negative = number[e + 1] == '-';
+        std::string digits = number.substr(e + 1 + (negative || number[e + 1] == '+' ? 1 : 0));
+        digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
+        // A power of more than twelve digits is beyond any double either way.
+        const long long magnitude = digits.size() > 12 ? 1000000000000LL
+                                    : digits.empty()   ? 0
+                                                       : std::stoll(digits);
+        power = negative ? -magnitude : magnitude;
+    }
+    const size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const size_t first = mantissa.find_first_not_of("0.");
+    if (first == std::string::npos)
+        return std::numeric_limits<long long>::min();
+    const long long place = first < point ? static_cast<long long>(point - first) - 1
+                                          : -static_cast<long long>(first - point);
+    return place + power;
+}
+
+// The leading number of `text`; with `exponent`, a number may go on with an exponent of the
+// form the general format writes ("E", a sign, digits).
+double leadingNumber(QStringView text, bool exponent) {
     qsizetype i = 0;
     const qsizetype n = text.size();
     while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
@@ -149,18 +178,33 @@ double ReadNumber(QStringView text) {
         return 0.0;
     if (number.front() == '.')
         number.insert(number.begin(), '0');
+    if (exponent && i < n && text[i] == QLatin1Char('E')) {
+        std::string power = "e";
+        qsizetype j = i + 1;
+        if (j < n && (text[j] == QLatin1Char('+') || text[j] == QLatin1Char('-')))
+            power.push_back(static_cast<char>(text[j++].unicode()));
+        const qsizetype digitsFrom = j;
+        while (j < n && text[j] >= QLatin1Char('0') && text[j] <= QLatin1Char('9'))
+            power.push_back(static_cast<char>(text[j++].unicode()));
+        if (j > digitsFrom)
+            number += power;
+    }
     double value = 0.0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
     (void)end;
-    if (error == std::errc::result_out_of_range) {
-        // Too many digits before any significant fraction: the magnitude is beyond a double,
-        // unless the number is a vanishing fraction such as 0.000…0001.
-        const size_t lead = number.find_first_not_of("0");
-        value = (lead != std::string::npos && number[lead] != '.')
-                    ? std::numeric_limits<double>::infinity()
-                    : 0.0;
-    }
+    if (error == std::errc::result_out_of_range)
+        value = decimalOrder(number) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     return negative ? -value : value;
+}
+
+} // namespace
+
+double ReadNumber(QStringView text) {
+    return leadingNumber(text, false);
+}
+
+double readShownNumber(QStringView text) {
+    return leadingNumber(text, true);
 }
 
 QString FormatNumber(double value, Mask mask) {

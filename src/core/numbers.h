@@ -19,6 +19,11 @@ enum class Mask {
 // A number too large for a double reads as an infinity, which callers treat as a fault.
 double ReadNumber(QStringView text);
 
+// A text that the program wrote, read back as the value it shows: the leading-number rule,
+// and also the exponent that the general format writes below 1E-4 and from 1E15 on
+// ("8E-05" reads 0.00008, where ReadNumber would stop at the "E").
+double readShownNumber(QStringView text);
+
 // A finite value through one of the masks, rounded half away from zero on its
 // 15-significant-digit decimal form.
 QString FormatNumber(double value, Mask mask);

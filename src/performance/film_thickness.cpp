@@ -10,9 +10,9 @@ namespace bearing::performance {
 namespace {
 
 void updateFilmThickness(Design& design) {
-    const double psi = ReadNumber(design.form1.text(Form1Id::Textjx));
-    const double d = ReadNumber(design.form1.text(Form1Id::Textd));
-    const double eps = ReadNumber(design.form2.text(Form2Id::Textybsl));
+    const double psi = design.form1.number(Form1Id::Textjx);
+    const double d = design.form1.number(Form1Id::Textd);
+    const double eps = design.form2.number(Form2Id::Textybsl);
     // Journal radius (mm) times ψ times (1 − ε), in μm.
     const double hmin = psi * 1000 * d * (1 - eps) / 2;
     if (!std::isfinite(hmin))
@@ -21,7 +21,7 @@ void updateFilmThickness(Design& design) {
 }
 
 void updateEccentricitySummary(Design& design) {
-    const double widthRatio = ReadNumber(design.form1.text(Form1Id::Textbd));
+    const double widthRatio = design.form1.number(Form1Id::Textbd);
     if (!std::isfinite(widthRatio))
         return;
     // ε goes in as typed: the user looks the tables up by what they entered.
@@ -33,11 +33,11 @@ void updateEccentricitySummary(Design& design) {
 
 void checkFilmThickness(Design& design) {
     const Form2Sheet& form2 = design.form2;
-    const double s = ReadNumber(form2.text(Form2Id::Texts));
-    const double rz1 = ReadNumber(form2.text(Form2Id::Textrz1));
-    const double rz2 = ReadNumber(form2.text(Form2Id::Textrz2));
+    const double s = form2.number(Form2Id::Texts);
+    const double rz1 = form2.number(Form2Id::Textrz1);
+    const double rz2 = form2.number(Form2Id::Textrz2);
     // The check is made on hmin as shown, four decimals at most.
-    const double hmin = ReadNumber(form2.text(Form2Id::Texthmin));
+    const double hmin = form2.number(Form2Id::Texthmin);
     const double permissible = s * (rz1 + rz2);
     if (!std::isfinite(permissible) || !std::isfinite(hmin))
         return;

@@ -10,18 +10,18 @@ namespace {
 
 // μ and Δ are carried on as they are shown, with six decimals at most.
 double asShown(double value, Mask mask) {
-    return ReadNumber(FormatNumber(value, mask));
+    return readShownNumber(FormatNumber(value, mask));
 }
 
 // F in N and v in m/s give W; the result is in kW. Needs JournalSpeed from ComputeSpeed.
 double frictionPower(const Design& design, double mu) {
-    const double f = ReadNumber(design.form1.text(Form1Id::Textf));
+    const double f = design.form1.number(Form1Id::Textf);
     return f * mu * design.module1.JournalSpeed / 1000;
 }
 
 void updateFrictionPower(Design& design) {
     ComputeSpeed(design.form1, design.module1);
-    const double power = frictionPower(design, ReadNumber(design.form2.text(Form2Id::Textmc)));
+    const double power = frictionPower(design, design.form2.number(Form2Id::Textmc));
     if (!std::isfinite(power))
         return;
     design.form2.setText(Form2Id::Textgh, FormatNumber(power, Mask::Decimals4));
@@ -32,11 +32,11 @@ void computeFrictionFlowAndClearance(Design& design) {
     // The exact speed, whatever rounded one the load coefficient left behind.
     ComputeSpeed(form1, design.module1);
     const double v = design.module1.JournalSpeed;
-    const double psi = ReadNumber(form1.text(Form1Id::Textjx));
-    const double d = ReadNumber(form1.text(Form1Id::Textd));
-    const double b = ReadNumber(form1.text(Form1Id::Textb));
-    const double cmu = ReadNumber(design.form2.text(Form2Id::Textmctx));
-    const double cq = ReadNumber(design.form2.text(Form2Id::Textcq));
+    const double psi = form1.number(Form1Id::Textjx);
+    const double d = form1.number(Form1Id::Textd);
+    const double b = form1.number(Form1Id::Textb);
+    const double cmu = design.form2.number(Form2Id::Textmctx);
+    const double cq = design.form2.number(Form2Id::Textcq);
 
     const double mu = psi * cmu;
     // B and d in mm: the division by 1000000 gives m³/s.
@@ -56,13 +56,7 @@ void computeFrictionFlowAndClearance(Design& design) {
         return;
 
     Form2Sheet& form2 = design.form2;
-    const QString muText = FormatNumber(mu, Mask::Decimals6);
-    const bool muChanged = form2.text(Form2Id::Textmc) != muText;
-    form2.setText(Form2Id::Textmc, muText);
-    // An unchanged μ runs no change reaction, yet F or n may have changed since: Pμ is
-    // refreshed all the same, so that it never shows a power of an earlier design.
-    if (!muChanged)
-        updateFrictionPower(design);
+    form2.setText(Form2Id::Textmc, FormatNumber(mu, Mask::Decimals6));
     form2.setText(Form2Id::Textqv, FormatNumber(flow, Mask::Scientific));
     form2.setText(Form2Id::Textzjjx, FormatNumber(clearance, Mask::Decimals6));
     form2.setText(Form2Id::Textmin, FormatNumber(minClearance, Mask::Decimals4));

@@ -10,21 +10,21 @@ namespace {
 
 void computeLoadCoefficient(Design& design) {
     const Form1Sheet& form1 = design.form1;
-    const double n = ReadNumber(form1.text(Form1Id::Textn));
-    const double d = ReadNumber(form1.text(Form1Id::Textd));
+    const double n = form1.number(Form1Id::Textn);
+    const double d = form1.number(Form1Id::Textd);
 
     // The textbook procedure works with v rounded to hundredths, so CF is computed from the
     // speed as it would be written down, not from the exact one.
     const double exactSpeed = n * d * Pi / 60000;
     if (!std::isfinite(exactSpeed))
         return;
-    const double v = ReadNumber(FormatNumber(exactSpeed, Mask::Decimals2));
+    const double v = readShownNumber(FormatNumber(exactSpeed, Mask::Decimals2));
     design.module1.JournalSpeed = v;
 
-    const double psi = ReadNumber(form1.text(Form1Id::Textjx));
-    const double f = ReadNumber(form1.text(Form1Id::Textf));
-    const double eta = ReadNumber(form1.text(Form1Id::Textdongn));
-    const double b = ReadNumber(form1.text(Form1Id::Textb));
+    const double psi = form1.number(Form1Id::Textjx);
+    const double f = form1.number(Form1Id::Textf);
+    const double eta = form1.number(Form1Id::Textdongn);
+    const double b = form1.number(Form1Id::Textb);
 
     // F in N, η in Pa·s, v in m/s, B in mm: the factor 1000 takes B to metres.
     const double divisor = 2 * eta * v * b;
@@ -37,8 +37,8 @@ void computeLoadCoefficient(Design& design) {
 }
 
 void updateSummary(Design& design) {
-    const double cf = ReadNumber(design.form2.text(Form2Id::Textcf));
-    const double widthRatio = ReadNumber(design.form1.text(Form1Id::Textbd));
+    const double cf = design.form2.number(Form2Id::Textcf);
+    const double widthRatio = design.form1.number(Form1Id::Textbd);
     // A pasted B/d beyond a double has no text; keep the old summary rather than a blank.
     if (!std::isfinite(cf) || !std::isfinite(widthRatio))
         return;

@@ -20,7 +20,7 @@ std::optional<float> toSingle(double value) {
 
 void interpolatePanel(Design& design, const LookupPanel& panel) {
     const Form2Sheet& form2 = design.form2;
-    const auto read = [&form2](Form2Id id) { return toSingle(ReadNumber(form2.text(id))); };
+    const auto read = [&form2](Form2Id id) { return toSingle(form2.number(id)); };
     const std::optional<float> x = read(panel.known);
     const std::optional<float> x1 = read(panel.lowerArg);
     const std::optional<float> x2 = read(panel.upperArg);

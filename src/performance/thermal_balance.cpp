@@ -11,9 +11,9 @@ namespace {
 
 void updateTemperatureRise(Design& design) {
     const Form1Sheet& form1 = design.form1;
-    const double f = ReadNumber(form1.text(Form1Id::Textf));
-    const double d = ReadNumber(form1.text(Form1Id::Textd));
-    const double b = ReadNumber(form1.text(Form1Id::Textb));
+    const double f = form1.number(Form1Id::Textf);
+    const double d = form1.number(Form1Id::Textd);
+    const double b = form1.number(Form1Id::Textb);
     const double area = d * b;
     // Without a bearing area there is no pressure: MeanPressure, Δt and t1 keep what they had.
     if (area == 0 || !std::isfinite(area))
@@ -24,12 +24,12 @@ void updateTemperatureRise(Design& design) {
     design.module1.MeanPressure = p;
 
     // Typing "0" and then "0." on the way to a real coefficient must not divide by zero.
-    const double cq = ReadNumber(design.form2.text(Form2Id::Textcq));
+    const double cq = design.form2.number(Form2Id::Textcq);
     if (cq == 0)
         return;
-    const double cmu = ReadNumber(design.form2.text(Form2Id::Textmctx));
-    const double cp = ReadNumber(form1.text(Form1Id::Textcp));
-    const double rho = ReadNumber(form1.text(Form1Id::Textmd));
+    const double cmu = design.form2.number(Form2Id::Textmctx);
+    const double cp = form1.number(Form1Id::Textcp);
+    const double rho = form1.number(Form1Id::Textmd);
     // p in MPa becomes Pa through 1000000, so Δt comes out in K.
     const double divisor = cp * cq * rho;
     // No heat capacity of the flow (Cp or ρ still zero): Δt and t1 keep what they had.
@@ -42,9 +42,9 @@ void updateTemperatureRise(Design& design) {
 }
 
 void updateInletTemperature(Design& design) {
-    const double tm = ReadNumber(design.form1.text(Form1Id::Texttm));
+    const double tm = design.form1.number(Form1Id::Texttm);
     // Δt as shown: the inlet temperature follows the displayed rise.
-    const double rise = ReadNumber(design.form2.text(Form2Id::Textdt));
+    const double rise = design.form2.number(Form2Id::Textdt);
     const double t1 = tm - rise / 2;
     if (!std::isfinite(t1))
         return;
@@ -52,7 +52,7 @@ void updateInletTemperature(Design& design) {
 }
 
 void checkInletTemperature(Design& design) {
-    const double t1 = ReadNumber(design.form2.text(Form2Id::Textt1));
+    const double t1 = design.form2.number(Form2Id::Textt1);
     if (t1 >= 35 && t1 <= 45) {
         design.form2.setText(Form2Id::Label15, QStringLiteral("35℃≤t1≤45℃，符合温度要求"));
         return;

@@ -30,10 +30,10 @@ QStringList reportLines(const Design& design, Module1& module1) {
     using F1 = Form1Id;
     using F2 = Form2Id;
 
-    const double load = ReadNumber(f1.text(F1::Textf));     // N
-    const double width = ReadNumber(f1.text(F1::Textb));    // mm
-    const double diameter = ReadNumber(f1.text(F1::Textd)); // mm
-    const double area = diameter * width;                   // mm², so F / area is in MPa
+    const double load = f1.number(F1::Textf);     // N
+    const double width = f1.number(F1::Textb);    // mm
+    const double diameter = f1.number(F1::Textd); // mm
+    const double area = diameter * width;         // mm², so F / area is in MPa
     ComputeSpeed(f1, module1);
     const double speed = module1.JournalSpeed; // m/s
 

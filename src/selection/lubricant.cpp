@@ -9,8 +9,8 @@ namespace bearing::selection {
 void attachLubricant(Design& design) {
     Form1Sheet& s = design.form1;
     s.on(Form1Id::Textyunn, Event::TextChanged, [&s] {
-        const double nu = ReadNumber(s.text(Form1Id::Textyunn));
-        const double rho = ReadNumber(s.text(Form1Id::Textmd));
+        const double nu = s.number(Form1Id::Textyunn);
+        const double rho = s.number(Form1Id::Textmd);
         // ν in mm²/s · 10⁻⁶ is m²/s; times ρ in kg/m³ gives Pa·s.
         const double eta = rho * nu / 1000000;
         if (!std::isfinite(eta))

@@ -23,22 +23,26 @@ void showStructureRemark(Form1Sheet& s) {
 void checkMaterial(Design& design) {
     Form1Sheet& s = design.form1;
     Module1& m = design.module1;
-    const double b = ReadNumber(s.text(Form1Id::Textb));
-    const double d = ReadNumber(s.text(Form1Id::Textd));
-    const double f = ReadNumber(s.text(Form1Id::Textf));
+    const double b = s.number(Form1Id::Textb);
+    const double d = s.number(Form1Id::Textd);
+    const double f = s.number(Form1Id::Textf);
     const double area = d * b;
+    // Any arithmetic fault ends the check without a verdict: a zero area, and any number
+    // beyond a double's range on the way (an infinite area would give p = 0 and pass).
+    if (area == 0)
+        return;
     const double pressure = f / area;
-    // A zero area or an overflow ends the check without a verdict.
-    if (area == 0 || !std::isfinite(pressure))
+    if (!std::isfinite(area) || !std::isfinite(pressure))
         return;
     m.MeanPressure = pressure;
     ComputeSpeed(s, m);
-    const double allowedP = ReadNumber(s.text(Form1Id::Textpp));
-    const double allowedV = ReadNumber(s.text(Form1Id::Textvv));
-    const double allowedPv = ReadNumber(s.text(Form1Id::Textpv));
+    const double allowedP = s.number(Form1Id::Textpp);
+    const double allowedV = s.number(Form1Id::Textvv);
+    const double allowedPv = s.number(Form1Id::Textpv);
     const double pv = m.JournalSpeed * m.MeanPressure;
-    if (!std::isfinite(m.JournalSpeed) || !std::isfinite(pv))
-        return;
+    for (double value : {f, m.JournalSpeed, pv, allowedP, allowedV, allowedPv})
+        if (!std::isfinite(value))
+            return;
     // Strict: a value equal to its allowable fails.
     const bool passes = allowedP > m.MeanPressure && allowedV > m.JournalSpeed && allowedPv > pv;
     if (passes) {

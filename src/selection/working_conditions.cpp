@@ -24,11 +24,11 @@ void showClearanceRange(Design& design) {
 
 void computeLoading(Design& design) {
     Form1Sheet& s = design.form1;
-    const double b = ReadNumber(s.text(Form1Id::Textb));
+    const double b = s.number(Form1Id::Textb);
     if (b == 0)
         return;
-    const double f = ReadNumber(s.text(Form1Id::Textf));
-    const double d = ReadNumber(s.text(Form1Id::Textd));
+    const double f = s.number(Form1Id::Textf);
+    const double d = s.number(Form1Id::Textd);
     const double p = f / (d * b);
     ComputeSpeed(s, design.module1);
     const double v = design.module1.JournalSpeed;
@@ -43,19 +43,14 @@ void computeLoading(Design& design) {
 
 void computeWidth(Design& design) {
     Form1Sheet& s = design.form1;
-    const double r = ReadNumber(s.text(Form1Id::Textbd));
-    const double d = ReadNumber(s.text(Form1Id::Textd));
+    const double r = s.number(Form1Id::Textbd);
+    const double d = s.number(Form1Id::Textd);
     const double b = d * r;
     if (!std::isfinite(b))
         return;
-    const QString text = FormatNumber(b);
-    if (text == s.text(Form1Id::Textb)) {
-        // B/d retyped to the same width (0.8 into 0.80): p, v and pv still follow the
-        // current F and n.
-        computeLoading(design);
-        return;
-    }
-    s.setText(Form1Id::Textb, text);
+    // Also a width written again unchanged (B/d 0.8 retyped as 0.80) passes on to p, v and
+    // pv, which then follow the current F and n.
+    s.setText(Form1Id::Textb, FormatNumber(b));
 }
 
 } // namespace

@@ -70,9 +70,12 @@ void SheetBinding::bind(int field, QWidget* widget) {
 }
 
 void SheetBinding::pushText(int field, const QString& text) {
+    // The widget repeating what the sheet just gave it is no edit of the user's.
+    if (field == showing_)
+        return;
     const int outer = pushing_;
     pushing_ = field;
-    sheet_.setTextAt(field, text);
+    sheet_.editTextAt(field, text);
     pushing_ = outer;
 }
 
@@ -85,7 +88,10 @@ void SheetBinding::show(int field) {
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         // Only when different, so that the caret stays where the user is typing.
         if (edit->text() != f.text) {
+            const int outer = showing_;
+            showing_ = field;
             edit->setText(f.text);
+            showing_ = outer;
             // A written result shows from its start, like a freshly filled field.
             if (!edit->hasFocus())
                 edit->setCursorPosition(0);

@@ -38,6 +38,7 @@ private:
     QHash<QObject*, int> fieldOf_;
     QSet<int> numericFields_;
     int pushing_ = -1; // the field whose widget is reporting a change right now
+    int showing_ = -1; // the field whose widget is being given the sheet's text
 };
 
 } // namespace bearing::ui

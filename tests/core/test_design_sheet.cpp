@@ -34,16 +34,47 @@ private slots:
         QCOMPARE(log, expected);
     }
 
-    void sameTextIsNoChange() {
+    // A result written again unchanged must still reach the fields that follow it.
+    void sameTextIsStillAChange() {
         Design design;
         int runs = 0;
-        design.form1.on(Form1Id::Textf, Event::TextChanged, [&] { ++runs; });
-        design.form1.setText(Form1Id::Textf, QStringLiteral("1"));
-        design.form1.setText(Form1Id::Textf, QStringLiteral("1"));
-        QCOMPARE(runs, 1);
-        design.form1.setText(Form1Id::Textf, QString());
-        design.form1.setText(Form1Id::Textf, QStringLiteral(""));
+        design.form1.on(Form1Id::Textb, Event::TextChanged, [&] { ++runs; });
+        design.form1.setText(Form1Id::Textb, QStringLiteral("32"));
+        design.form1.setText(Form1Id::Textb, QStringLiteral("32"));
         QCOMPARE(runs, 2);
+        design.form1.setText(Form1Id::Textb, QString());
+        design.form1.setText(Form1Id::Textb, QStringLiteral(""));
+        QCOMPARE(runs, 4);
+        design.form1.edit(Form1Id::Textb, QStringLiteral("32"));
+        design.form1.edit(Form1Id::Textb, QStringLiteral("32"));
+        QCOMPARE(runs, 6);
+    }
+
+    // What the program wrote reads back as shown, exponent and all; what the user typed keeps
+    // to its leading number.
+    void numberFollowsWhoWroteTheText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("byProgram");
+        QTest::addColumn<double>("value");
+        QTest::newRow("written small") << QStringLiteral("8E-05") << true << 8e-05;
+        QTest::newRow("written large") << QStringLiteral("1.2E+15") << true << 1.2e15;
+        QTest::newRow("written plain")
+            << QStringLiteral("14.0350877192982") << true << 14.0350877192982;
+        QTest::newRow("typed small") << QStringLiteral("8E-05") << false << 8.0;
+        QTest::newRow("typed lower e") << QStringLiteral("1e5") << false << 1.0;
+        QTest::newRow("typed unit") << QStringLiteral("40mm") << false << 40.0;
+    }
+    void numberFollowsWhoWroteTheText() {
+        QFETCH(QString, text);
+        QFETCH(bool, byProgram);
+        QFETCH(double, value);
+        Design design;
+        if (byProgram)
+            design.form2.setText(Form2Id::Textdt, text);
+        else
+            design.form2.edit(Form2Id::Textdt, text);
+        QCOMPARE(design.form2.number(Form2Id::Textdt), value);
+        QCOMPARE(design.form2.field(Form2Id::Textdt).writtenByProgram, byProgram);
     }
 
     void reactionsAreKeptPerFieldAndEvent() {

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include <limits>
+#include <string>
 
 using namespace bearing;
 
@@ -38,6 +39,44 @@ private slots:
         QFETCH(QString, text);
         QFETCH(double, value);
         QCOMPARE(ReadNumber(text), value);
+    }
+
+    // Every text the formats write reads back as the value it shows.
+    void shownNumberReadsTheExponent_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        QTest::newRow("small") << QStringLiteral("8E-05") << 8e-05;
+        QTest::newRow("small with decimals") << QStringLiteral("1.5E-07") << 1.5e-07;
+        QTest::newRow("large") << QStringLiteral("1.2E+15") << 1.2e15;
+        QTest::newRow("negative") << QStringLiteral("-2.5E-12") << -2.5e-12;
+        QTest::newRow("scientific mask") << QStringLiteral("5.24E-06") << 5.24e-06;
+        QTest::newRow("plain") << QStringLiteral("31.5") << 31.5;
+        QTest::newRow("mask point") << QStringLiteral("30.") << 30.0;
+        QTest::newRow("E without power") << QStringLiteral("3E") << 3.0;
+        QTest::newRow("lower e is not the format's") << QStringLiteral("3e5") << 3.0;
+        QTest::newRow("beyond a double") << QStringLiteral("1E+400") << qInf();
+        QTest::newRow("below a double") << QStringLiteral("1E-400") << 0.0;
+        QTest::newRow("long power")
+            << QStringLiteral("0.5E-") + QString(30, QLatin1Char('9')) << 0.0;
+    }
+    void shownNumberReadsTheExponent() {
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        QCOMPARE(readShownNumber(text), value);
+    }
+
+    void formattedTextReadsBackAsShown_data() {
+        QTest::addColumn<double>("value");
+        for (double v : {8e-05, 1.5e-07, 1.2e15, 9.99999999999999e-05, 1e15, 123456.789, 0.3,
+                         -4.2e-9, 6.02214076e23})
+            QTest::newRow(qPrintable(QString::number(v))) << v;
+    }
+    void formattedTextReadsBackAsShown() {
+        QFETCH(double, value);
+        const QString shown = FormatNumber(value);
+        // 15 significant digits are what the text keeps of the value.
+        QCOMPARE(readShownNumber(shown), std::stod(shown.toStdString()));
+        QVERIFY(qAbs(readShownNumber(shown) - value) <= qAbs(value) * 1e-14);
     }
 
     void readNumberOverflowIsInfinite() {

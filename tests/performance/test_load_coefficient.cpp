@@ -28,6 +28,35 @@ class TestLoadCoefficient : public QObject {
     Q_OBJECT
 
 private slots:
+    // A CF that comes out the same for another B/d is written again, and its summary follows.
+    void summaryFollowsAnUnchangedCoefficient() {
+        Design design;
+        FakeDesktop desktop(design);
+        performance::attach(design);
+        enterWorkedDesign(design);
+        design.form2.fire(Form2Id::Command1, Event::Pressed);
+        QCOMPARE(design.form2.text(Form2Id::Label26), QStringLiteral("主要参数：CF=1.1927  B/d=1"));
+        design.form1.edit(Form1Id::Textbd, QStringLiteral("1.2"));
+        design.form2.fire(Form2Id::Command1, Event::Pressed);
+        QCOMPARE(design.form2.text(Form2Id::Textcf), QStringLiteral("1.19274809160305"));
+        QCOMPARE(design.form2.text(Form2Id::Label26),
+                 QStringLiteral("主要参数：CF=1.1927  B/d=1.2"));
+    }
+
+    // ψ = 0.000001: CF ≈ 5.3E-07 is shown in exponent form and summarised as the 0 it is
+    // to four decimals, not as 5.3.
+    void summaryReadsAnExponent() {
+        Design design;
+        FakeDesktop desktop(design);
+        performance::attach(design);
+        enterWorkedDesign(design);
+        design.form1.edit(Form1Id::Textjx, QStringLiteral("0.000001"));
+        design.form2.fire(Form2Id::Command1, Event::Pressed);
+        QVERIFY2(design.form2.text(Form2Id::Textcf).contains(QStringLiteral("E-07")),
+                 qPrintable(design.form2.text(Form2Id::Textcf)));
+        QCOMPARE(design.form2.text(Form2Id::Label26), QStringLiteral("主要参数：CF=0.  B/d=1"));
+    }
+
     void compute_data() {
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("text");

@@ -27,6 +27,36 @@ class TestThermalBalance : public QObject {
     Q_OBJECT
 
 private slots:
+    // Δt written again with the same text still passes the current tm on to t1: Cq retyped
+    // after tm changed gives the t1 of the new tm.
+    void inletFollowsARiseWrittenAgain() {
+        Design design;
+        FakeDesktop desktop(design);
+        performance::attach(design);
+        enterWorkedDesign(design);
+        design.form2.edit(Form2Id::Textmctx, QStringLiteral("3"));
+        design.form2.edit(Form2Id::Textcq, QStringLiteral("0.1"));
+        QCOMPARE(design.form2.text(Form2Id::Textt1), QStringLiteral("42.9824561403509"));
+        design.form1.edit(Form1Id::Texttm, QStringLiteral("40"));
+        design.form2.edit(Form2Id::Textcq, QString());
+        design.form2.edit(Form2Id::Textcq, QStringLiteral("0.1"));
+        QCOMPARE(design.form2.text(Form2Id::Textdt), QStringLiteral("14.0350877192982"));
+        QCOMPARE(design.form2.text(Form2Id::Textt1), QStringLiteral("32.9824561403509"));
+    }
+
+    // F = 0.001 N: Δt ≈ 1.4E-06 is shown in exponent form, and t1 takes it as shown.
+    void inletReadsARiseInExponentForm() {
+        Design design;
+        FakeDesktop desktop(design);
+        performance::attach(design);
+        enterWorkedDesign(design);
+        design.form1.edit(Form1Id::Textf, QStringLiteral("0.001"));
+        design.form2.edit(Form2Id::Textmctx, QStringLiteral("3"));
+        design.form2.edit(Form2Id::Textcq, QStringLiteral("0.1"));
+        QCOMPARE(design.form2.text(Form2Id::Textdt), QStringLiteral("1.40350877192982E-06"));
+        QCOMPARE(design.form2.text(Form2Id::Textt1), QStringLiteral("49.9999992982456"));
+    }
+
     void frictionCoefficientOpensFlowCoefficient() {
         Design design;
         FakeDesktop desktop(design);

@@ -104,6 +104,10 @@ private slots:
             << u"0"_s << u"1000"_s << u"0"_s << u"0"_s << QString() << u"0."_s << QString();
         QTest::newRow("load beyond a double") << QString(400, u'9') << u"1000"_s << u"100"_s
                                               << u"100"_s << QString() << u"5.236"_s << QString();
+        // B as the general format shows a width below 1E-4: read back whole, not as 8.
+        QTest::newRow("width shown with an exponent")
+            << u"1"_s << u"1000"_s << u"0.02"_s << u"8E-05"_s << u"625000."_s << u"0.001"_s
+            << u"654.498"_s;
         // Each factor is a number, their product is below the smallest double.
         const QString tiny = u"0."_s + QString(199, u'0') + u'1';
         QTest::newRow("area underflows to zero")

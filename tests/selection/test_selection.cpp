@@ -11,7 +11,7 @@ namespace {
 struct Fixture {
     Fixture() : desktop(design) { selection::attach(design); }
     Form1Sheet& s() { return design.form1; }
-    void type(Form1Id id, const QString& text) { design.form1.setText(id, text); }
+    void type(Form1Id id, const QString& text) { design.form1.edit(id, text); }
     void conditions(const QString& f, const QString& n, const QString& d, const QString& bd) {
         type(Textf, f);
         type(Textn, n);
@@ -225,6 +225,49 @@ private slots:
                                              : QStringLiteral("不符合要求，请重新选择"));
         QCOMPARE(x.desktop.calls,
                  passes ? QStringList{} : QStringList{QStringLiteral("focus Textbd")});
+    }
+
+    // d 0.02 and B/d 0.004 give B = 0.00008, shown "8E-05": p = 1/(0.02·0.00008) = 625000
+    // MPa fails, where B read as 8 would give p = 6.25 and pass.
+    void tinyWidthIsCheckedAsShown() {
+        Fixture x;
+        x.conditions(QStringLiteral("1"), QStringLiteral("1000"), QStringLiteral("0.02"),
+                     QStringLiteral("0.004"));
+        QCOMPARE(x.s().text(Textb), QStringLiteral("8E-05"));
+        QCOMPARE(x.s().text(Textp), QStringLiteral("625000."));
+        QCOMPARE(x.s().text(Textpv1), QStringLiteral("654.498"));
+        x.type(Textpp, QStringLiteral("25"));
+        x.type(Textvv, QStringLiteral("80"));
+        x.type(Textpv, QStringLiteral("20"));
+        x.s().fire(Command1, Event::Pressed);
+        QCOMPARE(x.s().text(Label11), QStringLiteral("不符合要求，请重新选择"));
+    }
+
+    // An arithmetic fault anywhere in the check ends it without a verdict and without moving
+    // the focus; an area beyond a double is no pressure of 0.
+    void checkFaultsGiveNoVerdict_data() {
+        QTest::addColumn<Form1Id>("field");
+        QTest::addColumn<QString>("text");
+        const QString huge = QStringLiteral("1") + QString(200, QLatin1Char('0'));
+        QTest::newRow("area beyond a double") << Textd << huge;
+        QTest::newRow("[p] beyond a double") << Textpp << huge + huge;
+        QTest::newRow("load beyond a double") << Textf << huge + huge;
+    }
+    void checkFaultsGiveNoVerdict() {
+        QFETCH(Form1Id, field);
+        QFETCH(QString, text);
+        Fixture x;
+        x.conditions(QStringLiteral("10000"), QStringLiteral("1000"), QStringLiteral("40"),
+                     QStringLiteral("0.8"));
+        x.type(Textpp, QStringLiteral("25"));
+        x.type(Textvv, QStringLiteral("80"));
+        x.type(Textpv, QStringLiteral("20"));
+        x.type(field, text);
+        if (field == Textd) // d·B: d and a width as wide as d, both 1E+200
+            x.s().setText(Textb, text);
+        x.s().fire(Command1, Event::Pressed);
+        QVERIFY2(x.s().text(Label11).isEmpty(), qPrintable(x.s().text(Label11)));
+        QVERIFY(x.desktop.calls.isEmpty());
     }
 
     void checkWithoutWidthEndsQuietly() {
