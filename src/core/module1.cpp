@@ -3,23 +3,37 @@
 #include "numbers.h"
 
 #include <cmath>
+#include <limits>
 
 namespace bearing {
 
 void ComputeSpeed(const Form1Sheet& form1, Module1& module1) {
-    const double n = ReadNumber(form1.text(Form1Id::Textn));
-    const double d = ReadNumber(form1.text(Form1Id::Textd));
+    const double n = form1.number(Form1Id::Textn);
+    const double d = form1.number(Form1Id::Textd);
     module1.JournalSpeed = d * n * Pi / 60000;
 }
 
 bool Interpolate(Module1& m) {
-    const float span = m.InterpX2 - m.InterpX1;
-    if (span == 0.0f)
+    if (m.InterpX2 == m.InterpX1)
         return false;
-    const float y = m.InterpY1 + (m.InterpY2 - m.InterpY1) * (m.InterpX - m.InterpX1) / span;
-    if (!std::isfinite(y))
+    // The operands are single precision; the arithmetic is carried further and the result
+    // rounded to single precision once, as it is stored. At its bounds the line passes
+    // through the table values themselves.
+    double y = 0;
+    if (m.InterpX == m.InterpX1) {
+        y = m.InterpY1;
+    } else if (m.InterpX == m.InterpX2) {
+        y = m.InterpY2;
+    } else {
+        const double rise = double(m.InterpY2) - double(m.InterpY1);
+        const double run = double(m.InterpX) - double(m.InterpX1);
+        const double span = double(m.InterpX2) - double(m.InterpX1);
+        y = double(m.InterpY1) + rise * run / span;
+    }
+    // Beyond single precision there is nothing to store.
+    if (!(std::fabs(y) <= std::numeric_limits<float>::max()))
         return false;
-    m.InterpY = y;
+    m.InterpY = static_cast<float>(y);
     return true;
 }
 

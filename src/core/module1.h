@@ -25,8 +25,9 @@ struct Module1 {
 // JournalSpeed = d · n · π / 60000 from Textd (mm) and Textn (r/min) of the first window.
 void ComputeSpeed(const Form1Sheet& form1, Module1& module1);
 
-// InterpY from the five other interpolation values, in single precision. Returns false and
-// leaves InterpY as it was when the span x2 − x1 is zero or the result is not finite.
+// InterpY from the five other interpolation values: single-precision operands, one rounding
+// to single precision as the result is stored. Returns false and leaves InterpY as it was when
+// the span x2 − x1 is zero or the result is not finite.
 bool Interpolate(Module1& module1);
 
 // Whether a numeric field is to be read-only while a keystroke with this character code
