@@ -3,18 +3,39 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
+#include <QWheelEvent>
 
 namespace bearing::ui {
+
+namespace {
+
+// Keys with which the list itself steps to another entry while it is closed.
+bool stepsThroughList(const QKeyEvent& event) {
+    switch (event.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
 
 ListCombo::ListCombo(bool editable, QWidget* parent) : QComboBox(parent) {
     setEditable(editable);
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(20);
     connect(this, &QComboBox::activated, this, [this](int index) {
-        if (!isEditable() || pickPending_) {
-            pickedNow_ = true;
+        // Inside a key or wheel event the change of entry is judged once the event is done.
+        if (stepping_)
+            return;
+        if (!isEditable() || pickPending_)
             emit picked(index);
-        }
         pickPending_ = false;
     });
 }
@@ -27,14 +48,25 @@ void ListCombo::hidePopup() {
 }
 
 void ListCombo::keyPressEvent(QKeyEvent* event) {
-    // Stepping through the list with the arrow keys chooses, as a click does.
-    const bool step = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
+    // Stepping through the closed list chooses, as a click into it does; so does a pick
+    // list's search by the first letters. An editable list's Enter on a typed name that
+    // matches an entry is no choice: the user typed, and did not choose.
+    const bool choosing = stepsThroughList(*event) || (!isEditable() && !event->text().isEmpty() &&
+                                                       event->text().at(0).isPrint());
+    stepThrough([this, event] { QComboBox::keyPressEvent(event); }, choosing);
+}
+
+void ListCombo::wheelEvent(QWheelEvent* event) {
+    stepThrough([this, event] { QComboBox::wheelEvent(event); }, true);
+}
+
+void ListCombo::stepThrough(const std::function<void()>& handle, bool choosing) {
     const int before = currentIndex();
-    pickPending_ = step;
-    pickedNow_ = false;
-    QComboBox::keyPressEvent(event);
-    pickPending_ = false;
-    if (step && !pickedNow_ && currentIndex() != before && currentIndex() >= 0)
+    const bool outer = stepping_;
+    stepping_ = true;
+    handle();
+    stepping_ = outer;
+    if (choosing && currentIndex() != before && currentIndex() >= 0)
         emit picked(currentIndex());
 }
 

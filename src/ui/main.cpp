@@ -1,6 +1,5 @@
 #include "app_desktop.h"
 #include "design.h"
-#include "fonts.h"
 #include "form1_window.h"
 #include "performance.h"
 #include "save_report.h"
@@ -12,10 +11,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("bearing-design"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Varnek设计"));
-    QApplication::setDesktopFileName(QStringLiteral("io.github.varnek.BearingDesign"));
-    QApplication::setFont(bearing::ui::fontFor(bearing::ui::FontRole::Default));
+    bearing::ui::setUpApplication();
 
     const bearing::ui::SingleInstance instance;
     if (!bearing::ui::admitThisCopy(instance))

@@ -21,6 +21,9 @@ TabbedContainer::TabbedContainer(const QStringList& captions, int stripHeightTwi
     bar_->setFont(tabFont);
     bar_->setExpanding(true);
     bar_->setDrawBase(false);
+    // A click on a tab takes the focus, so that the field the user leaves for a table is
+    // left (its focus-out reaction runs) as with any other click.
+    bar_->setFocusPolicy(Qt::StrongFocus);
     bar_->setFixedHeight(px(stripHeightTwips));
     // The strip is as low as the classic container's; the style's padding would clip the
     // captions.

@@ -1,3 +1,4 @@
+#include "catalogues.h"
 #include "chart_panel.h"
 #include "tabbed_container.h"
 #include "window_fixture.h"
@@ -10,12 +11,17 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSpontaneKeyEvent>
+#include <QWheelEvent>
 
 #include <memory>
+#include <utility>
 
 using namespace bearing;
 using bearing::ui::Form1Window;
 using enum bearing::Form1Id;
+
+Q_DECLARE_METATYPE(bearing::Form1Id)
 
 namespace {
 
@@ -243,6 +249,108 @@ private slots:
         QTest::keyClick(family, Qt::Key_Return);
         QCOMPARE(x.f1<QComboBox>(Cmb4)->count(), 2);
         QCOMPARE(x.design.form1.text(Cmb3), QStringLiteral("铅青铜"));
+    }
+
+    // Whatever moves a list to another entry with the list itself is a choice: the sheet gets
+    // the entry, and a family's grades follow it.
+    void everyWayOfChangingAListChooses_data() {
+        QTest::addColumn<Form1Id>("list");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("chosen");
+        const QList<std::pair<Form1Id, const char*>> lists{
+            {Cmb1, "Cmb1"}, {Cmb2, "Cmb2"}, {Cmb3, "Cmb3"}, {Cmb5, "Cmb5"}};
+        for (const auto& [list, name] : lists) {
+            QTest::addRow("%s wheel down", name) << list << QStringLiteral("wheel down") << 1;
+            QTest::addRow("%s wheel up", name) << list << QStringLiteral("wheel up") << 0;
+            QTest::addRow("%s page down", name) << list << QStringLiteral("page down") << 1;
+            QTest::addRow("%s page up", name) << list << QStringLiteral("page up") << 0;
+        }
+        // Home and End belong to the text of an editable list; a pick list goes to its ends.
+        QTest::newRow("Cmb2 end") << Cmb2 << QStringLiteral("end") << 3;
+        QTest::newRow("Cmb2 home") << Cmb2 << QStringLiteral("home") << 0;
+        QTest::newRow("Cmb1 first letter") << Cmb1 << QStringLiteral("止") << 1;
+        QTest::newRow("Cmb2 first letter") << Cmb2 << QStringLiteral("调") << 2;
+    }
+    void everyWayOfChangingAListChooses() {
+        QFETCH(Form1Id, list);
+        QFETCH(QString, action);
+        QFETCH(int, chosen);
+        UiFixture x;
+        auto* combo = x.f1<QComboBox>(list);
+        // Where the user's events land: an editable list's text field, which passes on what
+        // it does not take.
+        QWidget* target = combo->isEditable() ? static_cast<QWidget*>(combo->lineEdit()) : combo;
+        combo->setFocus();
+        // Two steps in first, so that "up" and "home" have somewhere to go.
+        for (int i = 0; i < 2; ++i)
+            QTest::keyClick(target, Qt::Key_Down);
+        const auto wheel = [target](int delta) {
+            const QPointF at(target->rect().center());
+            QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            // As from the window system, so that a widget that does not take it passes it on
+            // (sendEvent would make it the program's own, which goes nowhere else).
+            QSpontaneKeyEvent::setSpontaneous(&event);
+            qApp->notify(target, &event);
+        };
+        if (action == QStringLiteral("wheel down")) {
+            QTest::keyClick(target, Qt::Key_Up);
+            wheel(-120);
+        } else if (action == QStringLiteral("wheel up")) {
+            wheel(120);
+        } else if (action == QStringLiteral("page down")) {
+            QTest::keyClick(target, Qt::Key_Up);
+            QTest::keyClick(target, Qt::Key_PageDown);
+        } else if (action == QStringLiteral("page up")) {
+            QTest::keyClick(target, Qt::Key_PageUp);
+        } else if (action == QStringLiteral("end")) {
+            QTest::keyClick(target, Qt::Key_End);
+        } else if (action == QStringLiteral("home")) {
+            QTest::keyClick(target, Qt::Key_Home);
+        } else {
+            QTest::keyClick(target, Qt::Key_Home);
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, action, Qt::NoModifier);
+        }
+        QCOMPARE(combo->currentIndex(), chosen);
+        QCOMPARE(x.design.form1.field(list).chosen, chosen);
+        QCOMPARE(x.design.form1.text(list), combo->itemText(chosen));
+        if (list == Cmb3)
+            QCOMPARE(x.design.form1.field(Cmb4).entries, catalogue::gradesOf(chosen));
+    }
+
+    // A family typed into the list's text is no choice, however the typing ends.
+    void typedFamilyIsNoChoice_data() {
+        QTest::addColumn<int>("ending");
+        QTest::newRow("enter") << int(Qt::Key_Return);
+        QTest::newRow("tab away") << int(Qt::Key_Tab);
+    }
+    void typedFamilyIsNoChoice() {
+        QFETCH(int, ending);
+        UiFixture x;
+        auto* family = x.f1<QComboBox>(Cmb3);
+        family->setFocus();
+        QTest::keyClick(family->lineEdit(), Qt::Key_Down); // 锡锑合金, two grades
+        family->lineEdit()->selectAll();
+        family->lineEdit()->insert(QStringLiteral("铅青铜"));
+        QTest::keyClick(family->lineEdit(), Qt::Key(ending));
+        QCOMPARE(x.design.form1.field(Cmb4).entries, catalogue::gradesOf(0));
+        QCOMPARE(x.design.form1.text(Cmb3), QStringLiteral("铅青铜"));
+    }
+
+    // A result the program writes into a field runs that field's reaction once: the window
+    // showing the text is no second change.
+    void programWriteRunsTheReactionOnce() {
+        UiFixture x;
+        int widthRuns = 0;
+        int viscosityRuns = 0;
+        x.design.form1.on(Textb, Event::TextChanged, [&] { ++widthRuns; });
+        x.design.form1.on(Textdongn, Event::TextChanged, [&] { ++viscosityRuns; });
+        QTest::keyClicks(x.f1(Textbd), QStringLiteral("1"));
+        QTest::keyClicks(x.f1(Textyunn), QStringLiteral("2"));
+        QCOMPARE(widthRuns, 1);
+        QCOMPARE(viscosityRuns, 1);
+        QTest::keyClicks(x.f1(Textbd), QStringLiteral("0"));
+        QCOMPARE(widthRuns, 2);
     }
 
     void nextStepOpensWithViscosityAndWindowsSwap() {

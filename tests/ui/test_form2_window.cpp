@@ -423,6 +423,60 @@ private slots:
         QVERIFY(w->isVisible());
     }
 
+    // The user types ε and turns to a table (or anything else that takes the focus) to look
+    // up the next coefficient: leaving ε writes its summaries beside the tables.
+    void clickingAwayFromEpsilonWritesSummaries_data() {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("tab") << QStringLiteral("tab");
+        QTest::newRow("scroll bar") << QStringLiteral("HScroll1");
+        QTest::newRow("button") << QStringLiteral("Command4");
+    }
+    void clickingAwayFromEpsilonWritesSummaries() {
+        QFETCH(QString, target);
+        UiFixture x;
+        UnexpectedModalGuard guard;
+        Form2Window* w = openFromFirstWindow(x);
+        QVERIFY(w);
+        typeAt(w, x.f2(Textybsl), QStringLiteral("0.6"));
+        QCOMPARE(QApplication::focusWidget(), x.f2<QWidget>(Textybsl));
+        QVERIFY(x.f2<QLabel>(Label48)->text().isEmpty());
+        if (target == QStringLiteral("tab")) {
+            chooseTab(w, 1);
+            QCOMPARE(QApplication::focusWidget(), w->tabs()->tabBar());
+        } else {
+            auto* clicked = w->findChild<QWidget*>(target);
+            QVERIFY(clicked && clicked->isVisible());
+            QTest::mouseClick(clicked, Qt::LeftButton, {}, QPoint(clicked->width() - 4, 4));
+            QCOMPARE(QApplication::focusWidget(), clicked);
+        }
+        QCOMPARE(x.f2<QLabel>(Label48)->text(), QStringLiteral("主要参数：ε=0.6  B/d=1"));
+        QCOMPARE(x.f2<QLabel>(Label49)->text(), QStringLiteral("主要参数：ε=0.6  B/d=1"));
+    }
+
+    // After a passing check the user goes back, lowers tm, and types the same Cq again: t1
+    // is that of the new tm, and the check judges it.
+    void inletCheckJudgesTheCurrentMeanTemperature() {
+        UiFixture x;
+        Form2Window* w = openFromFirstWindow(x);
+        QVERIFY(w);
+        enterPerformance(w, x);
+        {
+            UnexpectedModalGuard guard;
+            click(x.f2<QPushButton>(Command3));
+            QCOMPARE(x.f2<QLabel>(Label15)->text(), inletVerdict);
+            click(x.f2<QPushButton>(Command7));
+            retypeAt(x.f1(Form1Id::Texttm), QStringLiteral("40"));
+            QVERIFY(clickNextStep(x) == w);
+            retypeAt(x.f2(Textcq), QStringLiteral("0.1"));
+        }
+        QCOMPARE(x.f2(Textdt)->text(), QStringLiteral("14.0350877192982"));
+        QCOMPARE(x.f2(Textt1)->text(), QStringLiteral("32.9824561403509"));
+        ModalAnswerer answerer(pressOk);
+        click(x.f2<QPushButton>(Command3));
+        QVERIFY(answerer.seen);
+        QCOMPARE(x.f2<QLabel>(Label15)->text(), QString());
+    }
+
     void failedCheckSendsBackToClearance_data() {
         QTest::addColumn<QString>("tm");
         QTest::addColumn<Form2Id>("changed"); // retyped after a passing check, unless text is empty
