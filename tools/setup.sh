@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(g++ cmake make qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev fonts-noto-cjk
-          xvfb xauth x11-utils imagemagick)
+          xvfb xauth x11-utils imagemagick locales)
 
 missing=()
 for p in "${packages[@]}"; do

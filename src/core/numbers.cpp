@@ -1,10 +1,8 @@
 #include "numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <limits>
 #include <string>
 
@@ -19,16 +17,24 @@ struct Digits {
     int point = 0;
 };
 
-// The 15-significant-digit decimal form of |value| (the correctly rounded one).
+// The 15-significant-digit decimal form of |value| (the correctly rounded one). std::to_chars
+// writes "d.dddddddddddddde±XX" whatever the C library's locale: a locale whose decimal
+// point is another character, or several bytes, changes nothing here.
 Digits significant15(double value) {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
-    // "d.dddddddddddddde±XX"
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                       std::chars_format::scientific, 14);
+    const char* const end = written.ptr;
     Digits d;
     d.digits.push_back(buffer[0]);
     d.digits.append(buffer + 2, 14);
-    const char* e = std::strchr(buffer, 'e');
-    d.point = std::atoi(e + 1) + 1;
+    const char* e = std::find(static_cast<const char*>(buffer), end, 'e');
+    const char* exponent = e + 1;
+    if (exponent < end && *exponent == '+')
+        ++exponent;
+    int power = 0;
+    std::from_chars(exponent, end, power);
+    d.point = power + 1;
     return d;
 }
 
@@ -133,9 +139,11 @@ long long decimalOrder(const std::string& number) {
         std::string digits = number.substr(e + 1 + (negative || number[e + 1] == '+' ? 1 : 0));
         digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
         // A power of more than twelve digits is beyond any double either way.
-        const long long magnitude = digits.size() > 12 ? 1000000000000LL
-                                    : digits.empty()   ? 0
-                                                       : std::stoll(digits);
+        long long magnitude = 1000000000000LL;
+        if (digits.size() <= 12)
+            std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
+        if (digits.empty())
+            magnitude = 0;
         power = negative ? -magnitude : magnitude;
     }
     const size_t point = std::min(mantissa.find('.'), mantissa.size());
@@ -216,8 +224,8 @@ QString FormatNumber(double value, Mask mask) {
         if (allZero(d.digits))
             return QStringLiteral("0.00E+00");
         roundTo(d, 3);
-        const QString mantissa =
-            QString::fromLatin1(d.digits.substr(0, 1) + '.' + d.digits.substr(1, 2));
+        const QString mantissa = QLatin1Char(d.digits[0]) + QStringLiteral(".") +
+                                 QString::fromLatin1(d.digits.data() + 1, 2);
         return (negative ? QStringLiteral("-") : QString()) + mantissa + exponentText(d.point - 1);
     }
     roundTo(d, d.point + decimalsOf(mask));
