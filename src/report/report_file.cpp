@@ -1,10 +1,9 @@
 #include "report_file.h"
 
-#include <QSaveFile>
+#include "file_write.h"
+
 #include <QStringEncoder>
 
-#include <cerrno>
-#include <cstring>
 #include <iconv.h>
 
 namespace bearing::report {
@@ -89,40 +88,46 @@ std::variant<QByteArray, ReportError> encodeReport(const QStringList& lines) {
     return encodeGbk(text, qtHasGbk() ? Converter::Qt : Converter::Iconv);
 }
 
+namespace {
+
+// The reason in the user's words.
+QString describe(const WriteFailure& failure) {
+    switch (failure.fault) {
+    case WriteFault::NotARegularFile:
+        return QStringLiteral("这个名称指向的不是普通文件（是设备、管道或套接字），不能写入报告。");
+    case WriteFault::LinkLoop:
+        return QStringLiteral("这个名称是一个指向自身或形成循环的链接。");
+    case WriteFault::NoPermission:
+        return QStringLiteral("没有写入这个文件或文件夹的权限。");
+    case WriteFault::DiskFull:
+        return QStringLiteral("磁盘已满。");
+    case WriteFault::FileTooLarge:
+        return QStringLiteral("文件超过了允许写入的大小。");
+    case WriteFault::IsAFolder:
+        return QStringLiteral("已有一个同名的文件夹。");
+    case WriteFault::NoFolder:
+        return QStringLiteral("文件夹不存在。");
+    case WriteFault::NameTooLong:
+        return QStringLiteral("文件名或路径太长。");
+    case WriteFault::NameNotEncodable:
+        return QStringLiteral("文件名中有系统编码无法表示的字符。");
+    case WriteFault::ReadOnlyFileSystem:
+        return QStringLiteral("磁盘是只读的。");
+    case WriteFault::Other:
+        break;
+    }
+    return QStringLiteral("系统报告了错误（错误号 %1）。").arg(failure.error);
+}
+
+} // namespace
+
 std::optional<ReportError> writeReport(const QString& fileName, const QStringList& lines) {
     std::variant<QByteArray, ReportError> encoded = encodeReport(lines);
     if (const ReportError* error = std::get_if<ReportError>(&encoded))
         return *error;
-    const QByteArray& bytes = std::get<QByteArray>(encoded);
-
-    // The report goes into a temporary file beside the target, which replaces the target
-    // only when it holds the whole report.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return ReportError{QStringLiteral("无法创建文件：%1").arg(file.errorString())};
-
-    // Qt's own text for a failed flush is "Unknown error" although errno holds the cause.
-    errno = 0;
-    const auto fail = [&file] {
-        const int cause = errno;
-        const QString detail =
-            cause != 0 ? QString::fromLocal8Bit(std::strerror(cause)) : file.errorString();
-        file.cancelWriting();
-        return ReportError{QStringLiteral("写入文件失败：%1").arg(detail)};
-    };
-    qint64 written = 0;
-    while (written < bytes.size()) {
-        const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
-        if (n <= 0)
-            return fail();
-        written += n;
-    }
-    // commit() has been seen to report success after a failed flush of its own, leaving a
-    // truncated file; flushing first makes a full disk show here.
-    if (!file.flush())
-        return fail();
-    if (!file.commit())
-        return ReportError{QStringLiteral("无法保存文件：%1").arg(file.errorString())};
+    if (const std::optional<WriteFailure> failure =
+            replaceFile(fileName, std::get<QByteArray>(encoded)))
+        return ReportError{describe(*failure)};
     return std::nullopt;
 }
 

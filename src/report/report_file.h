@@ -25,8 +25,8 @@ std::variant<QByteArray, ReportError> encodeGbk(QStringView text, Converter conv
 // The lines as the report file holds them: GBK, CR LF after every line (the last too).
 std::variant<QByteArray, ReportError> encodeReport(const QStringList& lines);
 
-// Writes the report to fileName, replacing the file only once the whole report is written;
-// on any failure the file that was there stays exactly as it was. Nothing on success.
+// Writes the report to fileName: the file is replaced by the whole report, or on any failure
+// stays exactly as it was, and the reason is told in words for the user. Nothing on success.
 std::optional<ReportError> writeReport(const QString& fileName, const QStringList& lines);
 
 } // namespace bearing::report

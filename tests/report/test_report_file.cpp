@@ -5,8 +5,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "unprivileged.h"
+
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace bearing;
@@ -167,6 +174,151 @@ private slots:
                  QStringList{u"cs.txt"_s});
     }
 
+    // Only a regular file is ever replaced: a device, a pipe or a socket (also behind a link)
+    // stays what it is, and so does a link that leads round in a circle.
+    void onlyARegularFileIsReplaced_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        const QString special = u"不是普通文件"_s;
+        QTest::newRow("pipe") << u"fifo"_s << special;
+        QTest::newRow("socket") << u"socket"_s << special;
+        QTest::newRow("device") << u"device"_s << special;
+        QTest::newRow("link to a pipe") << u"link to fifo"_s << special;
+        QTest::newRow("link to itself") << u"self link"_s << u"循环"_s;
+        QTest::newRow("links in a circle") << u"link loop"_s << u"循环"_s;
+    }
+    void onlyARegularFileIsReplaced() {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QByteArray target = QFile::encodeName(dir.filePath(u"cs.txt"_s));
+        const QByteArray pipe = QFile::encodeName(dir.filePath(u"pipe"_s));
+        int socketFd = -1;
+        if (kind == u"fifo"_s) {
+            QCOMPARE(::mkfifo(target.constData(), 0644), 0);
+        } else if (kind == u"socket"_s) {
+            socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            QVERIFY(size_t(target.size()) < sizeof address.sun_path);
+            std::memcpy(address.sun_path, target.constData(), size_t(target.size()));
+            QCOMPARE(::bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        } else if (kind == u"device"_s) {
+            if (::geteuid() != 0)
+                QSKIP("only root makes a device node");
+            // Another name for the null device, in the test's own folder.
+            QCOMPARE(::mknod(target.constData(), S_IFCHR | 0666, makedev(1, 3)), 0);
+        } else if (kind == u"link to fifo"_s) {
+            QCOMPARE(::mkfifo(pipe.constData(), 0644), 0);
+            QCOMPARE(::symlink(pipe.constData(), target.constData()), 0);
+        } else if (kind == u"self link"_s) {
+            QCOMPARE(::symlink(target.constData(), target.constData()), 0);
+        } else {
+            QCOMPARE(::symlink(pipe.constData(), target.constData()), 0);
+            QCOMPARE(::symlink(target.constData(), pipe.constData()), 0);
+        }
+        struct stat before {};
+        QCOMPARE(::lstat(target.constData(), &before), 0);
+
+        const auto error = report::writeReport(QFile::decodeName(target), longReport());
+
+        if (socketFd >= 0)
+            ::close(socketFd);
+        QVERIFY(error);
+        QVERIFY2(error->reason.contains(reason), qPrintable(error->reason));
+        struct stat after {};
+        QCOMPARE(::lstat(target.constData(), &after), 0);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::System | QDir::AllEntries | QDir::Hidden |
+                                            QDir::NoDotAndDotDot)
+                     .filter(u".cs"_s),
+                 QStringList());
+    }
+
+    // A name as long as a name can be (255 bytes) leaves no room for a longer temporary name;
+    // the report replaces such a file all the same.
+    void replacesAFileWithTheLongestName_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("255 bytes") << QString(251, u'a') + u".txt"_s;
+        QTest::newRow("249 bytes") << QString(245, u'b') + u".txt"_s;
+        QTest::newRow("Chinese, 252 bytes") << QString(83, u'轴') + u".txt"_s.left(3);
+    }
+    void replacesAFileWithTheLongestName() {
+        QFETCH(QString, name);
+        QVERIFY(QFile::encodeName(name).size() >= 249 && QFile::encodeName(name).size() <= 255);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        QVERIFY(writeAll(path, "old report\r\n"));
+        QVERIFY(!report::writeReport(path, {u"偏心率ε为0.6"_s}));
+        QCOMPARE(readAll(path).toHex(),
+                 QByteArray::fromHex("c6abd0c4c2caa6c5ceaa302e360d0a").toHex());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{name});
+    }
+
+    // A file the user may write, in a folder the user may not: no new file can be made beside
+    // it, so it is rewritten in place. A failure then puts its old bytes back.
+    void rewritesInPlaceInAReadOnlyFolder_data() {
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("written") << false;
+        QTest::newRow("failed and put back") << true;
+    }
+    void rewritesInPlaceInAReadOnlyFolder() {
+        QFETCH(bool, fails);
+        switch (unprivileged::run()) {
+        case unprivileged::Where::Here:
+            break;
+        case unprivileged::Where::Elsewhere:
+            return;
+        case unprivileged::Where::Nowhere:
+            QSKIP("no unprivileged user to write as (setpriv)");
+        }
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"cs.txt"_s);
+        const QByteArray oldReport = QByteArray(100, 'x') + "\r\n";
+        QVERIFY(writeAll(path, oldReport));
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+        std::optional<FileSizeLimit> limit;
+        if (fails)
+            limit.emplace(200); // more than the old report, less than the new one
+
+        const auto error = report::writeReport(path, longReport());
+
+        limit.reset();
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{u"cs.txt"_s});
+        if (fails) {
+            QVERIFY(error);
+            QVERIFY2(error->reason.contains(u"大小"_s), qPrintable(error->reason));
+            QCOMPARE(readAll(path), oldReport);
+        } else {
+            QVERIFY2(!error, qPrintable(error ? error->reason : QString()));
+            QCOMPARE(readAll(path), std::get<QByteArray>(report::encodeReport(longReport())));
+        }
+    }
+
+    // A file the user may not write is not replaced, even where its folder would allow it.
+    void readOnlyFileStays() {
+        switch (unprivileged::run()) {
+        case unprivileged::Where::Here:
+            break;
+        case unprivileged::Where::Elsewhere:
+            return;
+        case unprivileged::Where::Nowhere:
+            QSKIP("no unprivileged user to write as (setpriv)");
+        }
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"cs.txt"_s);
+        QVERIFY(writeAll(path, "old report\r\n"));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+        const auto error = report::writeReport(path, longReport());
+        QVERIFY(error);
+        QVERIFY2(error->reason.contains(u"权限"_s), qPrintable(error->reason));
+        QCOMPARE(readAll(path), QByteArray("old report\r\n"));
+    }
+
     // On any failure the reason is told and whatever was at the place stays as it was.
     void failureKeepsWhatWasThere_data() {
         QTest::addColumn<Failure>("failure");
@@ -194,8 +346,16 @@ private slots:
             target = dir.filePath(u"parent/cs.txt"_s);
             break;
         case Failure::ReadOnlyDirectory:
-            if (geteuid() == 0)
-                QSKIP("root writes into read-only directories");
+            switch (unprivileged::run()) {
+            case unprivileged::Where::Here:
+                break;
+            case unprivileged::Where::Elsewhere:
+                return;
+            case unprivileged::Where::Nowhere:
+                QSKIP("no unprivileged user to write as (setpriv)");
+            }
+            // A new report cannot go there; the file beside it is untouched.
+            kept = dir.filePath(u"other.txt"_s);
             break;
         case Failure::NoGbkCode:
             lines[23] = u"最小油膜厚度hmin为30µm"_s;

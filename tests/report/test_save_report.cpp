@@ -196,6 +196,27 @@ private slots:
         QCOMPARE(readAll(dir.filePath(kept)), QByteArray("old\r\n"));
         QCOMPARE(entries(dir), before);
     }
+
+    // A path longer than the system takes: the box names it exactly as chosen, and says why.
+    void pathBeyondTheSystemLimitIsNamedAsChosen() {
+        Design design;
+        FakeDesktop desktop(design);
+        report::attach(design);
+        enterWorkedDesign(design);
+        QTemporaryDir dir;
+        QString path = dir.path();
+        while (QFile::encodeName(path).size() <= 4200)
+            path += u'/' + QString(200, u'd');
+        path += u"/cs.txt"_s;
+        desktop.reportFileName = path;
+
+        design.form2.fire(Form2Id::Command5, Event::Pressed);
+
+        QCOMPARE(desktop.calls, (QStringList{u"askReportFileName"_s, u"reportSaveFailed"_s}));
+        QCOMPARE(desktop.failedFile, path);
+        QVERIFY2(desktop.failReason.contains(u"太长"_s), qPrintable(desktop.failReason));
+        QVERIFY(!desktop.failReason.contains(QDir::currentPath()));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSaveReport)
