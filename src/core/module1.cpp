@@ -38,8 +38,12 @@ bool Interpolate(Module1& m) {
 }
 
 bool RefusesNumericKey(QStringView currentText, int code) {
+    return RefusesNumericKey(currentText.contains(QLatin1Char('.')), currentText.isEmpty(), code);
+}
+
+bool RefusesNumericKey(bool textHasPoint, bool textIsEmpty, int code) {
     if (code == '.')
-        return currentText.contains(QLatin1Char('.')) || currentText.isEmpty();
+        return textHasPoint || textIsEmpty;
     const bool digit = code >= '0' && code <= '9';
     return !(digit || code == 8 || code == 127);
 }

@@ -33,6 +33,8 @@ bool Interpolate(Module1& module1);
 // Whether a numeric field is to be read-only while a keystroke with this character code
 // (the desktop's code: 8 backspace, 46 point, 48–57 digits, 127 delete) is applied.
 bool RefusesNumericKey(QStringView currentText, int code);
+// The same, from the two facts of the text that the rule looks at.
+bool RefusesNumericKey(bool textHasPoint, bool textIsEmpty, int code);
 
 // The numeric entry filter: sets the field's read-only state for the keystroke at hand.
 // The state stays until the next character keystroke, so it also governs pastes and the

@@ -147,12 +147,47 @@ bool SheetBinding::filterInputMethod(int field, QWidget* widget, QInputMethodEve
     if (commit.isEmpty())
         return false;
     auto* edit = static_cast<QLineEdit*>(widget);
-    for (const QChar c : commit) {
-        FilterNumericKey(sheet_, field, c.unicode());
-        if (!edit->isReadOnly())
-            edit->insert(QString(c));
+    const CommitOutcome outcome = filterCommit(*edit, commit);
+    if (outcome.anyAccepted) {
+        sheet_.setReadOnlyAt(field, false);
+        edit->insert(outcome.accepted);
     }
+    // The state that stays is the last keystroke's.
+    sheet_.setReadOnlyAt(field, outcome.lastRefused);
     return true;
+}
+
+SheetBinding::CommitOutcome SheetBinding::filterCommit(const QLineEdit& edit,
+                                                       const QString& commit) {
+    // What typing the characters one after the other would insert, worked out in one pass
+    // over the commit: the filter sees the text before each character, and the first
+    // character taken replaces the selection. A long commit then costs one insertion, not
+    // one per character.
+    const QString text = edit.text();
+    const int from = edit.hasSelectedText() ? edit.selectionStart() : edit.cursorPosition();
+    const int selected = edit.hasSelectedText() ? edit.selectionEnd() - from : 0;
+    const QString rest = text.left(from) + text.mid(from + selected);
+    const bool textHasPoint = text.contains(u'.');
+    const bool restHasPoint = rest.contains(u'.');
+    const qsizetype room = std::max<qsizetype>(0, edit.maxLength() - rest.size());
+    CommitOutcome outcome;
+    bool insertedPoint = false;
+    for (const QChar c : commit) {
+        const bool afterSelection = outcome.anyAccepted;
+        const bool hasPoint = afterSelection ? restHasPoint || insertedPoint : textHasPoint;
+        const bool empty =
+            afterSelection ? rest.isEmpty() && outcome.accepted.isEmpty() : text.isEmpty();
+        outcome.lastRefused = RefusesNumericKey(hasPoint, empty, c.unicode());
+        if (outcome.lastRefused)
+            continue;
+        outcome.anyAccepted = true;
+        // A full field drops what does not fit, as it would each typed character.
+        if (outcome.accepted.size() < room) {
+            outcome.accepted += c;
+            insertedPoint = insertedPoint || c == u'.';
+        }
+    }
+    return outcome;
 }
 
 } // namespace bearing::ui

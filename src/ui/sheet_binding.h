@@ -2,6 +2,7 @@
 
 #include "design_sheet.h"
 
+#include <QLineEdit>
 #include <QObject>
 #include <QSet>
 #include <QWidget>
@@ -32,6 +33,13 @@ private:
     void show(int field);
     void pushText(int field, const QString& text);
     bool filterInputMethod(int field, QWidget* widget, class QInputMethodEvent* event);
+
+    struct CommitOutcome {
+        QString accepted;         // what goes into the field
+        bool anyAccepted = false; // a character was taken (and so the selection replaced)
+        bool lastRefused = true;  // the filter's verdict on the last character
+    };
+    static CommitOutcome filterCommit(const QLineEdit& edit, const QString& commit);
 
     Sheet& sheet_;
     QHash<int, QWidget*> widgets_;

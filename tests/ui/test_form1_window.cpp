@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QScrollBar>
 #include <QSpontaneKeyEvent>
 #include <QWheelEvent>
@@ -128,6 +129,79 @@ private slots:
         commit.setCommitString(QStringLiteral("0.0０15e"));
         QApplication::sendEvent(edit, &commit);
         QCOMPARE(edit->text(), QStringLiteral("0.015"));
+    }
+
+    // A commit is filtered as if its characters were typed one after the other: the same
+    // text, the same lock left behind, the same results down the cascade.
+    void commitActsAsTypingOneByOne_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<bool>("selectAll");
+        QTest::addColumn<QString>("commit");
+        QTest::newRow("digits and points") << QString() << false << QStringLiteral("1.2.3");
+        QTest::newRow("leading point") << QString() << false << QStringLiteral(".5");
+        QTest::newRow("over a selection with a point")
+            << QStringLiteral("12.5") << true << QStringLiteral("7.3");
+        QTest::newRow("point refused over a selection")
+            << QStringLiteral("12.5") << true << QStringLiteral(".7");
+        QTest::newRow("ends refused") << QStringLiteral("3") << false << QStringLiteral("4e");
+        QTest::newRow("full-width digits") << QString() << false << QStringLiteral("０.1２3");
+        QRandomGenerator random(20261212);
+        const QString alphabet = QStringLiteral("0123456789....-e xψ０");
+        for (int row = 0; row < 30; ++row) {
+            QString commit;
+            for (int i = 0; i < 40; ++i)
+                commit += alphabet.at(random.bounded(int(alphabet.size())));
+            QTest::addRow("random %d", row)
+                << (row % 3 ? QString() : QStringLiteral("0.8")) << (row % 2 == 0) << commit;
+        }
+    }
+    void commitActsAsTypingOneByOne() {
+        QFETCH(QString, before);
+        QFETCH(bool, selectAll);
+        QFETCH(QString, commit);
+        const auto enter = [&](UiFixture& x, bool oneByOne) {
+            for (const auto& [id, text] :
+                 {std::pair{Textf, QStringLiteral("10000")},
+                  std::pair{Textn, QStringLiteral("1000")}, std::pair{Textd, QStringLiteral("40")}})
+                QTest::keyClicks(x.f1(id), text);
+            QLineEdit* edit = x.f1(Textbd);
+            edit->setFocus();
+            QTest::keyClicks(edit, before);
+            if (selectAll)
+                edit->selectAll();
+            const QStringList pieces =
+                oneByOne ? commit.split(QString(), Qt::SkipEmptyParts) : QStringList{commit};
+            for (const QString& piece : pieces) {
+                QInputMethodEvent event;
+                event.setCommitString(piece);
+                QApplication::sendEvent(edit, &event);
+            }
+        };
+        UiFixture atOnce;
+        enter(atOnce, false);
+        UiFixture typed;
+        enter(typed, true);
+        QCOMPARE(atOnce.f1(Textbd)->text(), typed.f1(Textbd)->text());
+        QCOMPARE(atOnce.f1(Textbd)->isReadOnly(), typed.f1(Textbd)->isReadOnly());
+        for (Form1Id id : {Textbd, Textb, Textp, Textv, Textpv1})
+            QCOMPARE(atOnce.design.form1.text(id), typed.design.form1.text(id));
+    }
+
+    // A commit as long as a field holds: it must go in (one pass over it), whatever it costs
+    // to type the same characters one by one.
+    void longCommitGoesIn() {
+        UiFixture x;
+        QLineEdit* edit = x.f1(Textyunn);
+        edit->setFocus();
+        QString commit;
+        for (int i = 0; commit.size() < edit->maxLength(); ++i)
+            commit += i == 1 ? u'.' : QChar(u'0' + i % 10);
+        QInputMethodEvent event;
+        event.setCommitString(commit);
+        QApplication::sendEvent(edit, &event);
+        QCOMPARE(edit->text().size(), edit->maxLength());
+        QCOMPARE(edit->text(), commit);
+        QVERIFY(!x.design.form1.text(Textdongn).isEmpty());
     }
 
     void startingState() {
