@@ -7,17 +7,21 @@
 #include "performance.h"
 #include "save_report.h"
 #include "selection.h"
+#include "startup.h"
 #include "tabbed_container.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace bearing;
 
 namespace {
 
+// Clicks into the field and types, as the user does.
 void type(QWidget* w, const char* text) {
+    QTest::mouseClick(w, Qt::LeftButton);
     QTest::keyClicks(w, QString::fromLatin1(text));
 }
 
@@ -33,6 +37,7 @@ void saveTabs(QWidget* window, ui::TabbedContainer* tabs, const QDir& dir, const
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    ui::setUpApplication();
     const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     Design design;
     selection::attach(design);
@@ -65,7 +70,8 @@ int main(int argc, char** argv) {
     f2->grab().save(dir.filePath(QStringLiteral("form2.png")));
     QTest::mouseClick(f2->widgetFor(Form2Id::Command1), Qt::LeftButton);
     type(f2->widgetFor(Form2Id::Textybsl), "0.6");
-    f2->widgetFor(Form2Id::Texts)->setFocus();
+    // Leaving ε as the user does writes its summaries beside tables 6 and 7.
+    QTest::keyClick(f2->widgetFor(Form2Id::Textybsl), Qt::Key_Tab);
     const std::pair<Form2Id, const char*> inputs2[] = {
         {Form2Id::Texts, "2"},      {Form2Id::Textrz1, "3.2"},  {Form2Id::Textrz2, "6.3"},
         {Form2Id::Textmctx, "3"},   {Form2Id::Textcq, "0.1"},   {Form2Id::Textccf, "1.19"},
@@ -76,6 +82,20 @@ int main(int argc, char** argv) {
     for (Form2Id id : {Form2Id::Command2, Form2Id::Command3, Form2Id::Command4})
         QTest::mouseClick(f2->widgetFor(id), Qt::LeftButton);
     saveTabs(f2, f2->tabs(), dir, QStringLiteral("form2-filled"));
+
+    // Qt's own windows, in the program's language: the save dialog and a warning box.
+    const auto grabNextModal = [&dir](const QString& name) {
+        QTimer::singleShot(300, [&dir, name] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                modal->grab().save(dir.filePath(name));
+                modal->close();
+            }
+        });
+    };
+    grabNextModal(QStringLiteral("save-dialog.png"));
+    desktop.askReportFileName();
+    grabNextModal(QStringLiteral("warning.png"));
+    desktop.warnClearance();
     desktop.allowClosing();
     return 0;
 }

@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
-# Builds the screenshot tool and takes the README's pictures under Xvfb (real X11 windows).
+# Builds the screenshot tool and takes the README's pictures under Xvfb (real X11 windows), at
+# the screen scales 1 (docs/screenshots) and 2 (docs/screenshots/scale2).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
 cmake -S . -B build -DBEARING_TOOLS=ON >/dev/null
 cmake --build build -j2 --target bearing-screenshots
-mkdir -p docs/screenshots
-xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb \
-    ./build/tools/bearing-screenshots docs/screenshots
-ls docs/screenshots
+for scale in 1 2; do
+    folder=docs/screenshots
+    [ "$scale" = 1 ] || folder=docs/screenshots/scale$scale
+    mkdir -p "$folder"
+    xvfb-run -a -s "-screen 0 1920x1200x24" env QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale \
+        ./build/tools/bearing-screenshots "$folder"
+done
+ls -R docs/screenshots

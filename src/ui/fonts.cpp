@@ -1,17 +1,58 @@
 #include "fonts.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStringList>
 
 namespace bearing::ui {
 
-QFont songFont(qreal pointSize, bool bold) {
+namespace {
+
+QFont songFace(bool bold) {
     QFont font;
-    const QStringList families{QStringLiteral("SimSun"), QStringLiteral("宋体"),
-                               QStringLiteral("Noto Serif CJK SC")};
+    static const QStringList families{QStringLiteral("SimSun"), QStringLiteral("宋体"),
+                                      QStringLiteral("AR PL UMing CN"),
+                                      QStringLiteral("Noto Serif CJK SC")};
     font.setFamilies(families);
     font.setStyleHint(QFont::Serif);
-    font.setPointSizeF(pointSize);
     font.setBold(bold);
+    return font;
+}
+
+// At natural size the Song faces carry hand-tuned bitmaps for the small sizes of the windows,
+// which only an unsmoothed face uses: crisp, as the classic desktop shows them. A scaled
+// screen has no bitmaps of its size, and bold text smears without smoothing; both stay smooth.
+void preferBitmaps(QFont& font) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const bool bitmaps = !font.bold() && screen && screen->devicePixelRatio() == 1.0;
+    font.setStyleStrategy(bitmaps ? QFont::NoAntialias : QFont::PreferDefault);
+}
+
+} // namespace
+
+QFont songFont(qreal pointSize, bool bold) {
+    QFont font = songFace(bold);
+    font.setPointSizeF(pointSize);
+    preferBitmaps(font);
+    return font;
+}
+
+QFont songPixelFont(int pixelSize, bool bold) {
+    QFont font = songFace(bold);
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+QFont atNaturalWidth(QFont font) {
+    font.setStretch(QFont::Unstretched);
+    preferBitmaps(font);
+    return font;
+}
+
+QFont condensed(QFont font, int stretch) {
+    font.setStretch(stretch);
+    // A condensed face has no bitmaps of its own; unsmoothed outlines come out ragged.
+    font.setStyleStrategy(QFont::PreferDefault);
     return font;
 }
 

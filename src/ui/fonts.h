@@ -4,8 +4,18 @@
 
 namespace bearing::ui {
 
-// The windows' Song-style face: SimSun where the desktop has it, else the Noto serif CJK face.
+// The windows' Song face at a size in points. SimSun where the desktop has it; on Linux AR PL
+// UMing, whose Latin letters are half as wide as a Chinese character as in SimSun, so that
+// texts take the widths the layouts give them; Noto Serif CJK last.
 QFont songFont(qreal pointSize, bool bold = false);
+
+// The same face at a size in logical pixels, for the reference pictures: a picture looks the
+// same whatever the screen's dots per inch.
+QFont songPixelFont(int pixelSize, bool bold = false);
+
+// A font of the windows at its natural width, or condensed horizontally to `stretch` percent.
+QFont atNaturalWidth(QFont font);
+QFont condensed(QFont font, int stretch);
 
 enum class FontRole {
     Default,   // 10.5 pt regular, the windows' default

@@ -7,6 +7,9 @@
 #include "widget_table.h"
 #include "width_ratio_table.h"
 
+#include <QIcon>
+#include <QPixmap>
+
 namespace bearing::ui {
 
 namespace {
@@ -19,6 +22,11 @@ constexpr auto small9 = FontRole::Small;
 
 Form1Window::Form1Window(Design& design, QWidget* parent)
     : DesignWindow(QStringLiteral("Form1"), parent) {
+    // The first window shows an empty picture for its icon, no icon of the program's own;
+    // the second window and the boxes show the program's.
+    QPixmap empty(16, 16);
+    empty.fill(Qt::transparent);
+    setWindowIcon(QIcon(empty));
     buildLayout();
     using enum Form1Id;
     const QSet<int> numeric{

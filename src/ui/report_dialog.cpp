@@ -1,6 +1,7 @@
 #include "report_dialog.h"
 
 #include <QFileDialog>
+#include <QFileSystemModel>
 
 namespace bearing::ui {
 
@@ -12,8 +13,18 @@ std::optional<QString> askReportFile(QWidget* parent) {
     // Qt's own dialog everywhere: its file-type texts are shown as given, and tests can
     // answer it like any other modal window.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters({QStringLiteral("text(*.txt)"), QStringLiteral("allfils(*.*)")});
+    const QString allFiles = QStringLiteral("allfils(*.*)");
+    dialog.setNameFilters({QStringLiteral("text(*.txt)"), allFiles});
     dialog.selectNameFilter(QStringLiteral("text(*.txt)"));
+    // Qt reads "*.*" as "names with a dot"; the all-files entry keeps its text and shows
+    // every file, README as well.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, allFiles](const QString& filter) {
+                         if (filter != allFiles)
+                             return;
+                         if (auto* files = dialog.findChild<QFileSystemModel*>())
+                             files->setNameFilters({});
+                     });
     dialog.setDefaultSuffix(QStringLiteral("txt"));
     dialog.selectFile(QStringLiteral("cs.txt"));
     dialog.setWindowModality(Qt::WindowModal);

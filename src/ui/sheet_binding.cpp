@@ -17,9 +17,11 @@ namespace bearing::ui {
 namespace {
 
 QColor backgroundColour(Background background) {
-    const QPalette palette = QApplication::palette();
-    return background == Background::ReadOnlyGrey ? palette.color(QPalette::Button)
-                                                  : palette.color(QPalette::Base);
+    // The classic desktop's scroll-bar grey: clearly darker than the window and the frames
+    // around a field, so that a locked field stands out.
+    const QColor readOnlyGrey(200, 200, 200);
+    return background == Background::ReadOnlyGrey ? readOnlyGrey
+                                                  : QApplication::palette().color(QPalette::Base);
 }
 
 void showEntries(ListCombo* combo, const Field& f) {
@@ -99,6 +101,8 @@ void SheetBinding::show(int field) {
         edit->setReadOnly(f.readOnly);
         QPalette palette = edit->palette();
         palette.setColor(QPalette::Base, backgroundColour(f.background));
+        // A disabled result (p, v, pv) must still be read on the grey: the classic grey text.
+        palette.setColor(QPalette::Disabled, QPalette::Text, QColor(109, 109, 109));
         edit->setPalette(palette);
     } else if (auto* combo = qobject_cast<ListCombo*>(w)) {
         // While the list itself reports a new text (typed, or stepped to by a key), it

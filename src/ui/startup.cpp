@@ -3,7 +3,11 @@
 #include "fonts.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QTranslator>
 
 namespace bearing::ui {
 
@@ -13,6 +17,15 @@ void setUpApplication() {
     // ("选择参数 — …"), where each title must read exactly as the program gives it.
     QApplication::setDesktopFileName(QStringLiteral("io.github.varnek.BearingDesign"));
     QApplication::setFont(fontFor(FontRole::Default));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/io.github.varnek.BearingDesign.svg")));
+    // Qt's own texts (the save dialog, the boxes' buttons, the fields' menus) in Simplified
+    // Chinese like the program's, whatever the desktop's language.
+    const QLocale chinese(QLocale::Chinese, QLocale::China);
+    QLocale::setDefault(chinese);
+    auto* qtTexts = new QTranslator(qApp);
+    if (qtTexts->load(chinese, QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtTexts);
 }
 
 bool admitThisCopy(const SingleInstance& instance) {

@@ -1,10 +1,10 @@
 #include "widget_table.h"
 
+#include "classic_frame.h"
 #include "layout_units.h"
 #include "list_combo.h"
 #include "wrap_label.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,7 +18,7 @@ namespace {
 QWidget* make(WidgetKind kind, const QString& text, QWidget* parent) {
     switch (kind) {
     case WidgetKind::Frame:
-        return new QGroupBox(text, parent);
+        return new ClassicFrame(text, parent);
     case WidgetKind::Label: {
         auto* label = new QLabel(text, parent);
         label->setProperty("sizedToText", true);
@@ -59,15 +59,11 @@ void fitLabelToText(QWidget* w) {
         return;
     // The layout's widths are those of a face whose Latin letters are half as wide as a
     // Chinese character; where our face runs wider, the label is condensed to its width.
-    QFont font = label->font();
-    font.setStretch(QFont::Unstretched);
-    label->setFont(font);
+    label->setFont(atNaturalWidth(label->font()));
     const int natural = label->text().isEmpty() ? 1 : label->sizeHint().width();
     const int tableWidth = label->property("tableWidth").toInt();
-    if (tableWidth > 0 && natural > tableWidth) {
-        font.setStretch(std::max(70, 100 * tableWidth / natural));
-        label->setFont(font);
-    }
+    if (tableWidth > 0 && natural > tableWidth)
+        label->setFont(condensed(label->font(), std::max(70, 100 * tableWidth / natural)));
     label->resize(label->text().isEmpty() ? 1 : label->sizeHint().width(), label->height());
 }
 

@@ -3,7 +3,6 @@
 #include "fonts.h"
 #include "layout_units.h"
 
-#include <QIcon>
 
 namespace bearing::ui {
 
@@ -11,7 +10,6 @@ void setUpDesignWindow(QWidget* window) {
     window->setWindowTitle(QStringLiteral("Varnek设计"));
     window->setFixedSize(px(11850), px(8235));
     window->setFont(fontFor(FontRole::Default));
-    window->setWindowIcon(QIcon());
     // No close hint: the frame offers no close box; closeEvent refuses what gets through.
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint);

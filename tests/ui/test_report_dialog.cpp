@@ -1,10 +1,12 @@
 #include "window_fixture.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QListView>
 #include <QPushButton>
 #include <QStringDecoder>
 #include <QTemporaryDir>
@@ -146,6 +148,49 @@ private slots:
         QCOMPARE(bytes.left(19), QByteArray::fromHex("B9A4D7F7D4D8BAC946CEAA31303030304E0D0A"));
         QCOMPARE(lineText(bytes, 21), QStringLiteral("该温度下油的动力粘度η为0.018Pa·s"));
         QVERIFY(w->isVisible());
+    }
+
+    // The all-files entry lists every file, also one without a dot in its name; the text
+    // entry only the reports.
+    void allFilesEntryListsEveryFile() {
+        UiFixture x;
+        Form2Window* w = openWithWorkedConditions(x);
+        QVERIFY(w);
+        QTemporaryDir dir;
+        for (const char* name : {"README", "old.txt", "data.dat"}) {
+            QFile file(dir.filePath(QString::fromLatin1(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QStringList underText;
+        QStringList underAll;
+        QString entryText;
+        ModalAnswerer answerer(onSaveDialog([&](QFileDialog* dialog) {
+            dialog->setDirectory(dir.path());
+            auto* view = dialog->findChild<QListView*>(QStringLiteral("listView"));
+            auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            QVERIFY(view && types);
+            const auto listed = [view] {
+                QStringList names;
+                const QModelIndex root = view->rootIndex();
+                for (int row = 0; row < view->model()->rowCount(root); ++row)
+                    names << view->model()->index(row, 0, root).data().toString();
+                names.sort();
+                return names;
+            };
+            QTRY_COMPARE(listed(), QStringList{QStringLiteral("old.txt")});
+            underText = listed();
+            types->setFocus();
+            QTest::keyClick(types, Qt::Key_Down); // as the user steps to the second entry
+            entryText = types->currentText();
+            QTRY_COMPARE(listed().size(), 3);
+            underAll = listed();
+        }));
+        pressSave(x);
+        QVERIFY(answerer.seen);
+        QCOMPARE(entryText, QStringLiteral("allfils(*.*)"));
+        QCOMPARE(underText, QStringList{QStringLiteral("old.txt")});
+        QCOMPARE(underAll, (QStringList{QStringLiteral("README"), QStringLiteral("data.dat"),
+                                        QStringLiteral("old.txt")}));
     }
 
     void cancelWritesNothing() {

@@ -9,6 +9,22 @@ class TestStartup : public QObject {
     Q_OBJECT
 
 private slots:
+    // The program's icon is the application's, shown by the second window and the boxes;
+    // the first window shows an empty picture instead.
+    void iconsOfTheWindows() {
+        setUpApplication();
+        QVERIFY(!QApplication::windowIcon().isNull());
+        UiFixture x;
+        const QImage first = x.desktop.form1()->windowIcon().pixmap(16, 16).toImage();
+        QVERIFY(!first.isNull());
+        for (int y = 0; y < first.height(); ++y)
+            for (int x0 = 0; x0 < first.width(); ++x0)
+                QCOMPARE(qAlpha(first.pixel(x0, y)), 0);
+        const QImage second = x.desktop.form2()->windowIcon().pixmap(32, 32).toImage();
+        const QImage application = QApplication::windowIcon().pixmap(32, 32).toImage();
+        QCOMPARE(second, application);
+    }
+
     void firstCopyRunsWithoutABox() {
         QTemporaryDir dir;
         const SingleInstance first(dir.filePath(QStringLiteral("app.lock")));

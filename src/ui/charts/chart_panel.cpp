@@ -1,6 +1,6 @@
 #include "chart_panel.h"
 
-#include "twips.h"
+#include "layout_units.h"
 
 #include <QPainter>
 
@@ -10,12 +10,12 @@ ChartPanel::ChartPanel(Chart chart, QWidget* frame) : QWidget(frame), chart_(cha
 
 void ChartPanel::setLeftTwips(int twips) {
     leftTwips_ = twips;
-    move(toPixels(twips), y());
+    move(ui::px(twips), y());
 }
 
 void ChartPanel::setTopTwips(int twips) {
     topTwips_ = twips;
-    move(x(), toPixels(twips));
+    move(x(), ui::px(twips));
 }
 
 void ChartPanel::paintEvent(QPaintEvent*) {

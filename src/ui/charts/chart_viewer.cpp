@@ -1,7 +1,7 @@
 #include "chart_viewer.h"
 
 #include "chart_panel.h"
-#include "twips.h"
+#include "layout_units.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -56,7 +56,7 @@ QScrollBar* makeBar(QWidget* page, Qt::Orientation orientation, const ScrollBarS
     bar->setValue(0);
     bar->setTracking(false);
     bar->setFocusPolicy(Qt::StrongFocus);
-    bar->setGeometry(toPixels(spec.rect.translated(-pageOrigin)));
+    bar->setGeometry(ui::px(spec.rect.translated(-pageOrigin)));
     return bar;
 }
 
@@ -67,12 +67,12 @@ Viewer addViewer(QWidget* page, const ViewerSpec& spec, QPoint pageOrigin) {
     viewer.frame = new QFrame(page);
     viewer.frame->setObjectName(spec.frameName);
     viewer.frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    viewer.frame->setGeometry(toPixels(spec.frame.translated(-pageOrigin)));
+    viewer.frame->setGeometry(ui::px(spec.frame.translated(-pageOrigin)));
 
     ChartPanel* panel = new ChartPanel(spec.chart, viewer.frame);
     viewer.panel = panel;
     panel->setObjectName(spec.panelName);
-    panel->resize(toPixels(spec.panel.width()), toPixels(spec.panel.height()));
+    panel->resize(ui::px(spec.panel.width()), ui::px(spec.panel.height()));
     panel->setLeftTwips(spec.panel.x());
     panel->setTopTwips(spec.panel.y());
 

@@ -1,4 +1,4 @@
-#include "chart_font.h"
+#include "fonts.h"
 #include "chart_painters.h"
 #include "grid_table.h"
 #include "reference_tables.h"
@@ -17,10 +17,10 @@ constexpr int headingLines = 2;
 
 // The title followed by the symbol C with its subscript, centred as one line.
 void paintTitle(QPainter& painter, const QRect& box, const reference::CoefficientTable& table) {
-    const QFont titleFont = songFont(14, true);
-    QFont symbolFont = songFont(15);
+    const QFont titleFont = ui::songPixelFont(14, true);
+    QFont symbolFont = ui::songPixelFont(15);
     symbolFont.setItalic(true);
-    const QFont subscriptFont = songFont(10);
+    const QFont subscriptFont = ui::songPixelFont(10);
     const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(table.title);
     const int symbolWidth = QFontMetrics(symbolFont).horizontalAdvance(QStringLiteral("C")) + 1;
     const int subscriptWidth = QFontMetrics(subscriptFont).horizontalAdvance(table.subscript);
@@ -42,7 +42,7 @@ void paintTitle(QPainter& painter, const QRect& box, const reference::Coefficien
 
 // The row heading B/d printed as a fraction.
 void paintRatioHeading(QPainter& painter, const QRect& box) {
-    QFont letters = songFont(12);
+    QFont letters = ui::songPixelFont(12);
     letters.setItalic(true);
     const QFontMetricsF metrics(letters);
     const QRectF numerator = metrics.tightBoundingRect(QStringLiteral("B"));
@@ -90,7 +90,7 @@ PlacedGrid coefficientTableGrid(QSize size, const reference::CoefficientTable& t
     grid.rowHeights =
         share(QList<int>(headingLines + rows, 0), size.height() - titleHeight - margin - 1);
     // The widest numbers ("10.091") just fit their columns at this size.
-    return {QPoint(margin, titleHeight), grid, songFont(10)};
+    return {QPoint(margin, titleHeight), grid, ui::songPixelFont(10)};
 }
 
 void paintCoefficientTable(QPainter& painter, QSize size,

@@ -1,5 +1,6 @@
 #include "grid_table.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
 #include <QtMath>
@@ -49,6 +50,19 @@ std::unique_ptr<QTextLayout> layoutText(const GridCell& cell, const QFont& font,
     }
     layout->endLayout();
     return layout;
+}
+
+// A number that must not break is set a little narrower where it is wider than its cell,
+// so that it keeps clear of the cell's rules.
+QFont fittedFont(const GridCell& cell, const QFont& font, int width) {
+    if (cell.wraps)
+        return font;
+    const qreal natural = QFontMetricsF(font).horizontalAdvance(cell.text);
+    if (natural <= width)
+        return font;
+    QFont narrower = font;
+    narrower.setStretch(int(100 * width / natural));
+    return narrower;
 }
 
 int innerWidth(const QList<int>& columnWidths, const GridCell& cell) {
@@ -132,7 +146,8 @@ void drawGrid(QPainter& painter, const PlacedGrid& placed) {
         if (cell.paint) {
             cell.paint(painter, inner);
         } else if (!cell.text.isEmpty()) {
-            const auto layout = layoutText(cell, font, inner.width());
+            const QFont cellFont = fittedFont(cell, font, inner.width());
+            const auto layout = layoutText(cell, cellFont, inner.width());
             // The lines' ems centred on the cell's middle: an em's middle lies about 0.38 em
             // above the baseline in these faces.
             const qreal firstBaseline = inner.top() + inner.height() / 2.0 -

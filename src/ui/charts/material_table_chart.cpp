@@ -1,4 +1,4 @@
-#include "chart_font.h"
+#include "fonts.h"
 #include "chart_painters.h"
 #include "merged_table.h"
 #include "reference_tables.h"
@@ -15,8 +15,8 @@ MergedTableStyle style() {
         {56, 106, 38, 46, 64, 56, 56, 0},
         {centred, centred, centred, centred, centred, centred, centred,
          Qt::AlignLeft | Qt::AlignVCenter},
-        songFont(10),
-        songFont(15, true),
+        ui::songPixelFont(10),
+        ui::songPixelFont(15, true),
         28,
         0,
         14,

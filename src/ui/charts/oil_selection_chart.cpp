@@ -1,4 +1,4 @@
-#include "chart_font.h"
+#include "fonts.h"
 #include "chart_painters.h"
 #include "merged_table.h"
 #include "reference_tables.h"
@@ -13,8 +13,8 @@ MergedTableStyle style() {
         // speed, method, viscosity, oil name, and its grades taking the rest
         {66, 66, 60, 160, 0},
         {centred, centred, centred, centred, Qt::AlignLeft | Qt::AlignVCenter},
-        songFont(11),
-        songFont(14, true),
+        ui::songPixelFont(11),
+        ui::songPixelFont(14, true),
         24,
         18,
         16,

@@ -1,11 +1,11 @@
 #include "viscosity_chart.h"
 
-#include "chart_font.h"
+#include "fonts.h"
 #include "chart_painters.h"
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPainterPath>
+#include <QTransform>
 #include <QtMath>
 
 #include <algorithm>
@@ -82,9 +82,7 @@ QList<int> columnsFor(const QList<double>& positions, double spacing) {
 }
 
 void paintGrid(QPainter& painter) {
-    const QFont labelFont = songFont(9);
-    const QFontMetricsF metrics(labelFont);
-    painter.setFont(labelFont);
+    painter.setFont(ui::songPixelFont(9));
     const QPen gridPen(QColor(150, 150, 150), 1);
 
     QList<double> ys;
@@ -124,10 +122,12 @@ void paintGrid(QPainter& painter) {
                             std::round(grid.width()), std::round(grid.height())));
 }
 
+QFont gradeFont() {
+    return ui::songPixelFont(9);
+}
+
 void paintOils(QPainter& painter) {
-    const QFont labelFont = songFont(9);
-    const QFontMetricsF metrics(labelFont);
-    painter.setFont(labelFont);
+    painter.setFont(gradeFont());
     for (const Oil& oil : oils()) {
         const QPointF from = chartPoint(lineStart(oil), viscosityAt(oil, lineStart(oil)));
         const QPointF to = chartPoint(lineEnd(oil), viscosityAt(oil, lineEnd(oil)));
@@ -135,33 +135,26 @@ void paintOils(QPainter& painter) {
         painter.drawLine(QLineF(from, to));
 
         // The grade written along its line on a white ground as tight as the letters, so that
-        // the grid does not cross them but the neighbouring lines stay whole.
-        const QPointF at = chartPoint(oil.labelCelsius, viscosityAt(oil, oil.labelCelsius));
-        const double angle = qRadiansToDegrees(std::atan2(to.y() - from.y(), to.x() - from.x()));
-        const QRectF ink = metrics.tightBoundingRect(oil.grade);
-        const double clearance = 2.5; // between the line and the letters beside it
-        const double rise = oil.label == Oil::Label::Above   ? -clearance
-                            : oil.label == Oil::Label::Below ? clearance - ink.top()
-                                                             : -ink.center().y();
-        const QPointF baseline(-ink.center().x(), rise);
+        // the grid does not cross them (nor the line itself, where the grade sits on it).
+        const LabelPlace place = labelPlace(oil);
         painter.save();
-        painter.translate(at);
-        painter.rotate(angle);
-        painter.fillRect(ink.translated(baseline).adjusted(-1, -1, 1, 1), Qt::white);
+        painter.translate(place.at);
+        painter.rotate(place.angle);
+        painter.fillRect(place.ground, Qt::white);
         painter.setPen(Qt::black);
-        painter.drawText(baseline, oil.grade);
+        painter.drawText(place.baseline, oil.grade);
         painter.restore();
     }
 }
 
 void paintCaptions(QPainter& painter, QSize size) {
     painter.setPen(Qt::black);
-    painter.setFont(songFont(10));
+    painter.setFont(ui::songPixelFont(10));
     painter.drawText(QRectF(2, 2, 120, 14), Qt::AlignLeft | Qt::AlignVCenter, u"ν/(mm²·s⁻¹)"_s);
     // At the end of the temperature axis, clear of its labels and above the title's rows.
     painter.drawText(QRectF(grid.right(), grid.bottom() + 9, size.width() - grid.right() - 2, 14),
                      Qt::AlignRight | Qt::AlignVCenter, u"t/°C"_s);
-    painter.setFont(songFont(14, true));
+    painter.setFont(ui::songPixelFont(14, true));
     painter.drawText(QRectF(0, size.height() - 40, size.width(), 40), Qt::AlignCenter,
                      u"常用润滑油粘度-温度曲线"_s);
 }
@@ -169,15 +162,37 @@ void paintCaptions(QPainter& painter, QSize size) {
 } // namespace
 
 QList<Oil> oils() {
-    // The values at 100 ℃ are those of mineral oils with a viscosity index of about 95 to 100;
-    // the two oils of grade 32 differ a little so that their lines can be told apart.
+    // The values at 100 ℃ are those of mineral oils with a viscosity index of about 90 to 110;
+    // the two oils of grade 32 part clearly away from 40 ℃, where each has its grade written.
     using enum Oil::Label;
     return {
         {u"L-FC2"_s, 2, 0.95, 20, Above},   {u"L-FC5"_s, 5, 1.75, 30, Above},
-        {u"L-FC7"_s, 7, 2.2, 70, Above},    {u"L-FC10"_s, 10, 2.65, 110, Above},
-        {u"L-HL32"_s, 32, 5.3, 105, Above}, {u"L-TSA32"_s, 32, 5.6, -5, Above},
-        {u"L-HL46"_s, 46, 6.8, 20, On},     {u"L-HL68"_s, 68, 8.7, 60, Below},
+        {u"L-FC7"_s, 7, 2.2, 70, Above},    {u"L-FC10"_s, 10, 2.65, 100, Below},
+        {u"L-HL32"_s, 32, 5.0, 110, Above}, {u"L-TSA32"_s, 32, 6.0, -10, Above},
+        {u"L-HL46"_s, 46, 6.8, 55, On},     {u"L-HL68"_s, 68, 8.7, 60, Below},
     };
+}
+
+LabelPlace labelPlace(const Oil& oil) {
+    const QPointF from = chartPoint(lineStart(oil), viscosityAt(oil, lineStart(oil)));
+    const QPointF to = chartPoint(lineEnd(oil), viscosityAt(oil, lineEnd(oil)));
+    const QRectF ink = QFontMetricsF(gradeFont()).tightBoundingRect(oil.grade);
+    const double clearance = 2.5; // between the line and the letters beside it
+    const double rise = oil.label == Oil::Label::Above   ? -clearance
+                        : oil.label == Oil::Label::Below ? clearance - ink.top()
+                                                         : -ink.center().y();
+    const QPointF baseline(-ink.center().x(), rise);
+    return {chartPoint(oil.labelCelsius, viscosityAt(oil, oil.labelCelsius)),
+            qRadiansToDegrees(std::atan2(to.y() - from.y(), to.x() - from.x())), baseline,
+            ink.translated(baseline).adjusted(-1, -1, 1, 1)};
+}
+
+QPolygonF labelOutline(const Oil& oil) {
+    const LabelPlace place = labelPlace(oil);
+    QTransform turn;
+    turn.translate(place.at.x(), place.at.y());
+    turn.rotate(place.angle);
+    return turn.map(QPolygonF(place.ground));
 }
 
 double viscosityAt(const Oil& oil, double celsius) {

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QPointF>
+#include <QPolygonF>
 #include <QRectF>
 #include <QString>
 
@@ -22,6 +23,19 @@ struct Oil {
     double labelCelsius; // where along its line the grade is written
     Label label;
 };
+
+// Where an oil's grade is written: from a point of its line, turned along the line, the
+// letters start at `baseline` on a white ground (both in the turned frame).
+struct LabelPlace {
+    QPointF at;
+    double angle = 0; // degrees
+    QPointF baseline;
+    QRectF ground;
+};
+LabelPlace labelPlace(const Oil& oil);
+
+// The white ground of the grade's letters, in picture pixels.
+QPolygonF labelOutline(const Oil& oil);
 
 // The oils of the chart, from the top of the chart down.
 QList<Oil> oils();

@@ -4,6 +4,9 @@
 #include <QSet>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace bearing::charts;
 
 Q_DECLARE_METATYPE(Chart)
@@ -16,6 +19,10 @@ bool isDark(const QImage& image, int x, int y) {
 }
 bool isWhite(const QImage& image, int x, int y) {
     return qGray(image.pixel(x, y)) > 240;
+}
+// No ink at all, not even the grey edge of a smoothed stroke.
+bool isClear(const QImage& image, int x, int y) {
+    return qGray(image.pixel(x, y)) > 215;
 }
 // Thin strokes such as a dash come out grey at natural size.
 bool isInked(const QImage& image, int x, int y) {
@@ -91,12 +98,20 @@ private slots:
             for (int y = top; y < bottom + ratio; ++y) {
                 QVERIFY2(isDark(image, left, y) && isDark(image, right, y), name);
             }
-            // The band of one logical pixel along the inside of the rules stays clear.
+            // A band of two logical pixels along the inside of the rules stays clear: no
+            // stroke of a letter, not even a grey one, comes near a rule.
+            const int clearance = 2 * ratio;
             for (int x = left + ratio; x < right; ++x) {
-                QVERIFY2(!isDark(image, x, top + ratio) && !isDark(image, x, bottom - 1), name);
+                for (int band = 0; band < clearance; ++band)
+                    QVERIFY2(isClear(image, x, top + ratio + band) &&
+                                 isClear(image, x, bottom - 1 - band),
+                             name);
             }
             for (int y = top + ratio; y < bottom; ++y) {
-                QVERIFY2(!isDark(image, left + ratio, y) && !isDark(image, right - 1, y), name);
+                for (int band = 0; band < clearance; ++band)
+                    QVERIFY2(isClear(image, left + ratio + band, y) &&
+                                 isClear(image, right - 1 - band, y),
+                             name);
             }
             QVERIFY2(isWhite(image, left + 2 * ratio, top + 2 * ratio), name);
             QVERIFY2(isWhite(image, right - 2 * ratio, bottom - 2 * ratio), name);
@@ -191,6 +206,57 @@ private slots:
                     dark = dark || isDark(image, at.x() + dx, at.y() + dy);
             }
             QVERIFY(dark);
+        }
+    }
+
+    // Each grade sits on its own line or right beside it, and no other line runs through its
+    // letters: the reader cannot take it for its neighbour's.
+    void everyGradeSitsOnItsOwnLine_data() {
+        QTest::addColumn<int>("oil");
+        for (int i = 0; i < viscosity::oils().size(); ++i)
+            QTest::newRow(qPrintable(viscosity::oils().at(i).grade)) << i;
+    }
+    void everyGradeSitsOnItsOwnLine() {
+        QFETCH(int, oil);
+        const QList<viscosity::Oil> all = viscosity::oils();
+        const QPolygonF outline = viscosity::labelOutline(all.at(oil));
+        QVERIFY(viscosity::gridArea().contains(outline.boundingRect()));
+        const auto segment = [](const viscosity::Oil& line) {
+            return QLineF(
+                viscosity::chartPoint(viscosity::lineStart(line),
+                                      viscosity::viscosityAt(line, viscosity::lineStart(line))),
+                viscosity::chartPoint(viscosity::lineEnd(line),
+                                      viscosity::viscosityAt(line, viscosity::lineEnd(line))));
+        };
+        // The distance of a point to a line segment, in pixels.
+        const auto distance = [](QPointF p, QLineF line) {
+            const QPointF d = line.p2() - line.p1();
+            const double t = std::clamp(
+                QPointF::dotProduct(p - line.p1(), d) / QPointF::dotProduct(d, d), 0.0, 1.0);
+            const QPointF nearest = line.p1() + t * d;
+            return std::hypot(p.x() - nearest.x(), p.y() - nearest.y());
+        };
+        // Every point of the outline's edges and inside, sampled finely.
+        QList<QPointF> samples;
+        const QRectF box = outline.boundingRect();
+        for (double y = box.top(); y <= box.bottom(); y += 0.25)
+            for (double x = box.left(); x <= box.right(); x += 0.25)
+                if (outline.containsPoint(QPointF(x, y), Qt::OddEvenFill))
+                    samples << QPointF(x, y);
+        QVERIFY(!samples.isEmpty());
+        double nearestOwn = 1e9;
+        for (const QPointF& p : std::as_const(samples))
+            nearestOwn = std::min(nearestOwn, distance(p, segment(all.at(oil))));
+        QVERIFY2(nearestOwn <= 3.5, qPrintable(QString::number(nearestOwn)));
+        for (int other = 0; other < all.size(); ++other) {
+            if (other == oil)
+                continue;
+            double nearestOther = 1e9;
+            for (const QPointF& p : std::as_const(samples))
+                nearestOther = std::min(nearestOther, distance(p, segment(all.at(other))));
+            // Clearly nearer its own line than any other.
+            QVERIFY2(nearestOther >= nearestOwn + 4, qPrintable(all.at(other).grade + QStringLiteral(" at ") +
+                                                     QString::number(nearestOther)));
         }
     }
 
