@@ -7,3 +7,5 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j2
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j2
+# A short smoke run of the fuzzers, only where clang is installed.
+if command -v clang++ >/dev/null 2>&1; then bash fuzz/run.sh 3; fi

@@ -121,6 +121,8 @@ private slots:
             QTest::addRow("micro sign, %s", via) << converter << u"30µm"_s << u"µ"_s;
             QTest::addRow("Hangul, %s", via) << converter << u"轴承한"_s << u"한"_s;
             QTest::addRow("outside the BMP, %s", via) << converter << u"ε😀0.6"_s << u"😀"_s;
+            // Qt's codec alone would put it into GBK's user-defined area.
+            QTest::addRow("private use, %s", via) << converter << u"Cq为\uE000"_s << u"\uE000"_s;
             const QString loneSurrogate(QChar(0xD83D));
             QTest::addRow("lone surrogate, %s", via)
                 << converter << u"Cq为"_s + loneSurrogate + u"0.1"_s << loneSurrogate;

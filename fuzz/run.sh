@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each for a while, on a scratch copy of the
+# checked-in corpus so that the repository is left as it was.
+#   fuzz/run.sh [seconds-per-target]      (default 60; 3 makes a smoke run)
+# BEARING_FUZZ_JOBS sets the build's parallel jobs (default 2); BEARING_FUZZ_CMAKE_ARGS adds
+# configure arguments.
+set -euo pipefail
+seconds=${1:-60}
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$root/build-fuzz
+targets=(fuzz_numbers fuzz_sheet fuzz_gbk)
+
+if ! command -v clang++ >/dev/null 2>&1; then
+  echo "fuzz: clang++ is not installed; skipping the fuzzers"
+  exit 0
+fi
+
+# shellcheck disable=SC2086 # the extra arguments are meant to split
+nice -n 19 cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBEARING_FUZZ=ON -DBUILD_TESTING=OFF \
+  ${BEARING_FUZZ_CMAKE_ARGS:-} >/dev/null
+nice -n 19 cmake --build "$build" --target "${targets[@]}" -j "${BEARING_FUZZ_JOBS:-2}"
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/bearing-fuzz.XXXXXX")
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
+status=0
+for target in "${targets[@]}"; do
+  mkdir -p "$work/$target/corpus"
+  cp -R "$root/fuzz/corpus/$target/." "$work/$target/corpus/"
+  log=$work/$target/log
+  if nice -n 19 "$build/fuzz/$target" -max_total_time="$seconds" -timeout=30 \
+       -artifact_prefix="$work/$target/" "$work/$target/corpus" >"$log" 2>&1; then
+    echo "$target: $(grep -o 'Done [0-9]* runs' "$log" | tail -n 1)"
+  else
+    status=1
+    echo "$target: FINDING (log and reproducer in $work/$target)"
+    grep -E '^(==[0-9]+==ERROR|SUMMARY|fuzz check failed|  |artifact_prefix|Test unit written)' \
+      "$log" | head -n 20 || true
+  fi
+done
+
+if [ "$status" -eq 0 ]; then
+  rm -rf "$work"
+fi
+exit "$status"
