@@ -11,6 +11,31 @@
 
 namespace bearing::ui {
 
+namespace {
+
+// The few texts of Qt 6.4's file dialog that its Chinese translation still lacks.
+class QtTextGaps : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char* context, const char* sourceText, const char*,
+                      int) const override {
+        if (qstrcmp(context, "QAbstractFileIconProvider") != 0)
+            return {};
+        if (qstrcmp(sourceText, "Folder") == 0)
+            return QStringLiteral("文件夹");
+        if (qstrcmp(sourceText, "Drive") == 0)
+            return QStringLiteral("驱动器");
+        if (qstrcmp(sourceText, "File") == 0)
+            return QStringLiteral("文件");
+        return {};
+    }
+};
+
+} // namespace
+
 void setUpApplication() {
     QApplication::setApplicationName(QStringLiteral("bearing-design"));
     // No display name: Qt would append it to every title the window manager shows
@@ -26,6 +51,7 @@ void setUpApplication() {
     if (qtTexts->load(chinese, QStringLiteral("qtbase"), QStringLiteral("_"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qtTexts);
+    QCoreApplication::installTranslator(new QtTextGaps(qApp));
 }
 
 bool admitThisCopy(const SingleInstance& instance) {

@@ -80,6 +80,8 @@ private slots:
                 captions << dialog->findChild<QLabel*>(QString::fromLatin1(name))->text();
             for (QAbstractButton* button : dialog->findChild<QDialogButtonBox*>()->buttons())
                 captions << button->text();
+            // The type the file list gives a folder.
+            captions << QCoreApplication::translate("QAbstractFileIconProvider", "Folder");
             dialog->setDirectory(dir.path());
             asked = std::make_unique<ModalAnswerer>([&](QWidget* confirm) {
                 question = qobject_cast<QMessageBox*>(confirm)->text();
