@@ -71,10 +71,7 @@ void checkSheet(const Sheet& sheet, const char* window) {
 }
 
 void checkReport(const Design& design) {
-    // A scratch copy: refreshing the journal speed in the design itself would hide a stale one
-    // from the reactions that run next.
-    Module1 module1 = design.module1;
-    const QStringList lines = report::reportLines(design, module1);
+    const QStringList lines = report::reportLines(design);
     if (lines.size() != 34)
         fuzz::fail("the report has not 34 lines", QString::number(lines.size()));
     // p, v and pv: the lines the report computes itself; the others repeat field texts.

@@ -18,7 +18,8 @@ public:
     // The modal box of a failed check of the second window; returns once it is dismissed.
     virtual void warnClearance() = 0;
     virtual void showWindow(Window window) = 0; // shows it and hides the other
-    virtual void focus(Window window, int field) = 0;
+    // Puts the input focus into a field of the first window (which the caller has shown).
+    virtual void focus(Form1Id field) = 0;
     virtual void quit() = 0;
     // The save dialog of the report: the chosen file name, or nothing when cancelled.
     virtual std::optional<QString> askReportFileName() = 0;

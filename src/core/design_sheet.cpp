@@ -5,27 +5,56 @@
 namespace bearing {
 
 namespace {
-#define BEARING_NAME(name) #name,
-constexpr const char* form1Names[] = {BEARING_FORM1_FIELDS(BEARING_NAME)};
-constexpr const char* form2Names[] = {BEARING_FORM2_FIELDS(BEARING_NAME)};
-#undef BEARING_NAME
-static_assert(std::size(form1Names) == static_cast<size_t>(Form1Id::Count));
-static_assert(std::size(form2Names) == static_cast<size_t>(Form2Id::Count));
+
+#define BEARING_SPEC(name, kind, typing, start)                                                \
+    FieldSpec{#name, Kind::kind, Typing::typing, Start::start},
+constexpr FieldSpec form1Specs[] = {BEARING_FORM1_FIELDS(BEARING_SPEC)};
+constexpr FieldSpec form2Specs[] = {BEARING_FORM2_FIELDS(BEARING_SPEC)};
+#undef BEARING_SPEC
+static_assert(std::size(form1Specs) == static_cast<size_t>(Form1Id::Count));
+static_assert(std::size(form2Specs) == static_cast<size_t>(Form2Id::Count));
+
+Field startingField(const FieldSpec& spec) {
+    Field f;
+    f.kind = spec.kind;
+    f.typing = spec.typing;
+    const bool entry = spec.kind == Kind::Entry;
+    f.readOnly = entry && spec.start != Start::Open;
+    f.background = f.readOnly ? Background::ReadOnlyGrey : Background::Window;
+    f.enabled = spec.start != Start::Disabled;
+    return f;
+}
+
 } // namespace
 
+const std::span<const FieldSpec> form1Table() {
+    return form1Specs;
+}
+
+const std::span<const FieldSpec> form2Table() {
+    return form2Specs;
+}
+
 const char* nameOf(Form1Id id) {
-    return form1Names[static_cast<size_t>(id)];
+    return form1Specs[static_cast<size_t>(id)].name;
 }
+
 const char* nameOf(Form2Id id) {
-    return form2Names[static_cast<size_t>(id)];
+    return form2Specs[static_cast<size_t>(id)].name;
 }
 
-Sheet::Sheet(int count, QObject* parent)
-    : QObject(parent), fields_(static_cast<size_t>(count)), reactions_(static_cast<size_t>(count)) {
+Sheet::Sheet(std::span<const FieldSpec> table, QObject* parent)
+    : QObject(parent), table_(table), reactions_(table.size()) {
+    fields_.reserve(table.size());
+    for (const FieldSpec& spec : table)
+        fields_.push_back(startingField(spec));
 }
 
-void Sheet::defineAt(int id, Kind kind) {
-    mutableAt(id).kind = kind;
+int Sheet::find(const QString& name) const {
+    for (size_t i = 0; i < table_.size(); ++i)
+        if (name == QLatin1String(table_[i].name))
+            return static_cast<int>(i);
+    return -1;
 }
 
 void Sheet::setTextAt(int id, const QString& text) {

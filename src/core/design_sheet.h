@@ -1,6 +1,6 @@
 #pragma once
 
-#include "field_names.h"
+#include "field_table.h"
 
 #include <QObject>
 #include <QString>
@@ -8,11 +8,12 @@
 
 #include <array>
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace bearing {
 
-#define BEARING_ENUMERATOR(name) name,
+#define BEARING_ENUMERATOR(name, ...) name,
 enum class Form1Id { BEARING_FORM1_FIELDS(BEARING_ENUMERATOR) Count };
 enum class Form2Id { BEARING_FORM2_FIELDS(BEARING_ENUMERATOR) Count };
 #undef BEARING_ENUMERATOR
@@ -22,10 +23,24 @@ const char* nameOf(Form2Id id);
 
 enum class Background {
     Window,       // the normal entry background
-    ReadOnlyGrey, // the desktop's scroll-bar colour
+    ReadOnlyGrey, // the read-only grey of locked fields
 };
 
 enum class Kind { Entry, PickList, EditableList, Label, Button };
+
+// How the user's keystrokes reach an entry field: through the numeric filter, or as typed.
+// Fields that only the program writes take none.
+enum class Typing { None, Numeric, Free };
+
+enum class Start { Open, Locked, Disabled };
+
+// A line of the field table.
+struct FieldSpec {
+    const char* name;
+    Kind kind;
+    Typing typing;
+    Start start;
+};
 
 enum class Event { TextChanged, FocusLeft, Chosen, Pressed };
 
@@ -33,6 +48,7 @@ enum class Event { TextChanged, FocusLeft, Chosen, Pressed };
 // list's text may also be typed; a label's caption is its text.
 struct Field {
     Kind kind = Kind::Entry;
+    Typing typing = Typing::None;
     QString text;
     bool writtenByProgram = false; // the text is a result, not what the user typed
     bool readOnly = false;
@@ -52,12 +68,15 @@ class Sheet : public QObject {
 public:
     using Reaction = std::function<void()>;
 
-    explicit Sheet(int count, QObject* parent = nullptr);
+    // The fields as the table lists them, each in its starting state.
+    explicit Sheet(std::span<const FieldSpec> table, QObject* parent = nullptr);
 
     const Field& fieldAt(int id) const { return fields_.at(static_cast<size_t>(id)); }
     int count() const { return static_cast<int>(fields_.size()); }
+    const char* nameAt(int id) const { return table_[static_cast<size_t>(id)].name; }
+    // The field of that widget name, or -1.
+    int find(const QString& name) const;
 
-    void defineAt(int id, Kind kind);
     // A text the program writes: a result, read back as it is shown.
     void setTextAt(int id, const QString& text);
     // A text the user typed, pasted or chose, read by the leading-number rule.
@@ -82,19 +101,22 @@ private:
     Field& mutableAt(int id) { return fields_.at(static_cast<size_t>(id)); }
     void writeText(int id, const QString& text, bool byProgram);
 
+    std::span<const FieldSpec> table_;
     std::vector<Field> fields_;
     std::vector<std::array<std::vector<Reaction>, 4>> reactions_;
 };
 
+const std::span<const FieldSpec> form1Table();
+const std::span<const FieldSpec> form2Table();
+
 // The sheet of one window, addressed by the widget names of that window.
 template <typename Id> class FormSheet : public Sheet {
 public:
-    FormSheet() : Sheet(static_cast<int>(Id::Count)) {}
+    FormSheet();
 
     const Field& field(Id id) const { return fieldAt(index(id)); }
     const QString& text(Id id) const { return field(id).text; }
     double number(Id id) const { return numberAt(index(id)); }
-    void define(Id id, Kind kind) { defineAt(index(id), kind); }
     void setText(Id id, const QString& text) { setTextAt(index(id), text); }
     void edit(Id id, const QString& text) { editTextAt(index(id), text); }
     void setReadOnly(Id id, bool readOnly) { setReadOnlyAt(index(id), readOnly); }
@@ -109,13 +131,12 @@ public:
         setReadOnly(id, false);
         setBackground(id, Background::Window);
     }
-    void lockGrey(Id id) {
-        setReadOnly(id, true);
-        setBackground(id, Background::ReadOnlyGrey);
-    }
 
     static int index(Id id) { return static_cast<int>(id); }
 };
+
+template <> inline FormSheet<Form1Id>::FormSheet() : Sheet(form1Table()) {}
+template <> inline FormSheet<Form2Id>::FormSheet() : Sheet(form2Table()) {}
 
 using Form1Sheet = FormSheet<Form1Id>;
 using Form2Sheet = FormSheet<Form2Id>;

@@ -7,10 +7,14 @@
 
 namespace bearing {
 
-void ComputeSpeed(const Form1Sheet& form1, Module1& module1) {
+double journalSpeed(const Form1Sheet& form1) {
     const double n = form1.number(Form1Id::Textn);
     const double d = form1.number(Form1Id::Textd);
-    module1.JournalSpeed = d * n * Pi / 60000;
+    return d * n * Pi / 60000;
+}
+
+void ComputeSpeed(const Form1Sheet& form1, Module1& module1) {
+    module1.JournalSpeed = journalSpeed(form1);
 }
 
 bool Interpolate(Module1& m) {
@@ -37,11 +41,11 @@ bool Interpolate(Module1& m) {
     return true;
 }
 
-bool RefusesNumericKey(QStringView currentText, int code) {
-    return RefusesNumericKey(currentText.contains(QLatin1Char('.')), currentText.isEmpty(), code);
+bool refusesNumericKey(QStringView currentText, int code) {
+    return refusesNumericKey(currentText.contains(QLatin1Char('.')), currentText.isEmpty(), code);
 }
 
-bool RefusesNumericKey(bool textHasPoint, bool textIsEmpty, int code) {
+bool refusesNumericKey(bool textHasPoint, bool textIsEmpty, int code) {
     if (code == '.')
         return textHasPoint || textIsEmpty;
     const bool digit = code >= '0' && code <= '9';
@@ -49,7 +53,7 @@ bool RefusesNumericKey(bool textHasPoint, bool textIsEmpty, int code) {
 }
 
 void FilterNumericKey(Sheet& sheet, int field, int code) {
-    sheet.setReadOnlyAt(field, RefusesNumericKey(sheet.fieldAt(field).text, code));
+    sheet.setReadOnlyAt(field, refusesNumericKey(sheet.fieldAt(field).text, code));
 }
 
 } // namespace bearing

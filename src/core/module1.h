@@ -22,7 +22,11 @@ struct Module1 {
     float InterpX = 0.0f;
 };
 
-// JournalSpeed = d · n · π / 60000 from Textd (mm) and Textn (r/min) of the first window.
+// v = d · n · π / 60000 (m/s) from Textd (mm) and Textn (r/min) of the first window: d times
+// n, times π, then the division.
+double journalSpeed(const Form1Sheet& form1);
+
+// JournalSpeed = the journal speed v of the first window's fields.
 void ComputeSpeed(const Form1Sheet& form1, Module1& module1);
 
 // InterpY from the five other interpolation values: single-precision operands, one rounding
@@ -32,9 +36,9 @@ bool Interpolate(Module1& module1);
 
 // Whether a numeric field is to be read-only while a keystroke with this character code
 // (the desktop's code: 8 backspace, 46 point, 48–57 digits, 127 delete) is applied.
-bool RefusesNumericKey(QStringView currentText, int code);
+bool refusesNumericKey(QStringView currentText, int code);
 // The same, from the two facts of the text that the rule looks at.
-bool RefusesNumericKey(bool textHasPoint, bool textIsEmpty, int code);
+bool refusesNumericKey(bool textHasPoint, bool textIsEmpty, int code);
 
 // The numeric entry filter: sets the field's read-only state for the keystroke at hand.
 // The state stays until the next character keystroke, so it also governs pastes and the

@@ -207,6 +207,10 @@ double leadingNumber(QStringView text, bool exponent) {
 
 } // namespace
 
+bool allFinite(std::initializer_list<double> values) {
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
 double ReadNumber(QStringView text) {
     return leadingNumber(text, false);
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <initializer_list>
+
 namespace bearing {
 
 // The display masks of the design sheet. Each keeps the decimal point also on whole numbers.
@@ -23,6 +25,11 @@ double ReadNumber(QStringView text);
 // and also the exponent that the general format writes below 1E-4 and from 1E15 on
 // ("8E-05" reads 0.00008, where ReadNumber would stop at the "E").
 double readShownNumber(QStringView text);
+
+// Whether every value is a number, neither infinite nor undefined. The reactions compute all
+// their results first and write them only when this holds, so that a fault anywhere (a number
+// beyond a double's range, say) leaves every field as it was.
+bool allFinite(std::initializer_list<double> values);
 
 // A finite value through one of the masks, rounded half away from zero on its
 // 15-significant-digit decimal form.

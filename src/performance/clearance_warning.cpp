@@ -8,7 +8,7 @@ void sendBackToClearance(Design& design, Form2Id verdict) {
         return;
     design.desktop->warnClearance();
     design.desktop->showWindow(Window::Form1);
-    design.desktop->focus(Window::Form1, Form1Sheet::index(Form1Id::Textjx));
+    design.desktop->focus(Form1Id::Textjx);
 }
 
 } // namespace bearing::performance

@@ -3,8 +3,6 @@
 #include "clearance_warning.h"
 #include "numbers.h"
 
-#include <cmath>
-
 namespace bearing::performance {
 
 namespace {
@@ -15,14 +13,14 @@ void updateFilmThickness(Design& design) {
     const double eps = design.form2.number(Form2Id::Textybsl);
     // Journal radius (mm) times ψ times (1 − ε), in μm.
     const double hmin = psi * 1000 * d * (1 - eps) / 2;
-    if (!std::isfinite(hmin))
+    if (!allFinite({hmin}))
         return;
     design.form2.setText(Form2Id::Texthmin, FormatNumber(hmin, Mask::Decimals4));
 }
 
 void updateEccentricitySummary(Design& design) {
     const double widthRatio = design.form1.number(Form1Id::Textbd);
-    if (!std::isfinite(widthRatio))
+    if (!allFinite({widthRatio}))
         return;
     // ε goes in as typed: the user looks the tables up by what they entered.
     const QString summary = QStringLiteral("主要参数：ε=") + design.form2.text(Form2Id::Textybsl) +
@@ -39,7 +37,8 @@ void checkFilmThickness(Design& design) {
     // The check is made on hmin as shown, four decimals at most.
     const double hmin = form2.number(Form2Id::Texthmin);
     const double permissible = s * (rz1 + rz2);
-    if (!std::isfinite(permissible) || !std::isfinite(hmin))
+    // A number beyond a double's range gives no verdict.
+    if (!allFinite({permissible, hmin}))
         return;
     if (hmin >= permissible) {
         design.form2.setText(Form2Id::Label10, QStringLiteral("符合条件,可实现液体动力润滑"));

@@ -2,8 +2,6 @@
 
 #include "numbers.h"
 
-#include <cmath>
-
 namespace bearing::performance {
 
 namespace {
@@ -22,7 +20,7 @@ double frictionPower(const Design& design, double mu) {
 void updateFrictionPower(Design& design) {
     ComputeSpeed(design.form1, design.module1);
     const double power = frictionPower(design, design.form2.number(Form2Id::Textmc));
-    if (!std::isfinite(power))
+    if (!allFinite({power}))
         return;
     design.form2.setText(Form2Id::Textgh, FormatNumber(power, Mask::Decimals4));
 }
@@ -42,17 +40,14 @@ void computeFrictionFlowAndClearance(Design& design) {
     // B and d in mm: the division by 1000000 gives m³/s.
     const double flow = psi * cq * b * d * v / 1000000;
     const double clearance = d * psi; // mm
-    // Every value is checked before the first is written, so an overflow anywhere leaves all
-    // six results as they were instead of a half-updated section.
-    if (!std::isfinite(mu) || !std::isfinite(flow) || !std::isfinite(clearance))
-        return;
     const double shownClearance = asShown(clearance, Mask::Decimals6);
     // The tolerance factors differ (0.125 below, 0.185 above), so the range is not
     // symmetric about Δ.
     const double minClearance = (psi * 1000 - 0.125) * shownClearance;
     const double maxClearance = (psi * 1000 + 0.185) * shownClearance;
+    // Pμ follows μ as shown, in the change reaction of Textmc; it must come out a number too.
     const double power = frictionPower(design, asShown(mu, Mask::Decimals6));
-    if (!std::isfinite(minClearance) || !std::isfinite(maxClearance) || !std::isfinite(power))
+    if (!allFinite({mu, flow, clearance, minClearance, maxClearance, power}))
         return;
 
     Form2Sheet& form2 = design.form2;

@@ -2,21 +2,17 @@
 
 #include "numbers.h"
 
-#include <cmath>
-
 namespace bearing::performance {
 
 namespace {
 
 void computeLoadCoefficient(Design& design) {
     const Form1Sheet& form1 = design.form1;
-    const double n = form1.number(Form1Id::Textn);
-    const double d = form1.number(Form1Id::Textd);
-
-    // The textbook procedure works with v rounded to hundredths, so CF is computed from the
-    // speed as it would be written down, not from the exact one.
-    const double exactSpeed = n * d * Pi / 60000;
-    if (!std::isfinite(exactSpeed))
+    // The procedure works with v rounded to hundredths, as it would be written down: CF comes
+    // from that speed, which is what JournalSpeed then holds. The speed is ComputeSpeed's own;
+    // one beyond a double ends the calculation before anything is stored.
+    const double exactSpeed = journalSpeed(form1);
+    if (!allFinite({exactSpeed}))
         return;
     const double v = readShownNumber(FormatNumber(exactSpeed, Mask::Decimals2));
     design.module1.JournalSpeed = v;
@@ -28,10 +24,11 @@ void computeLoadCoefficient(Design& design) {
 
     // F in N, η in Pa·s, v in m/s, B in mm: the factor 1000 takes B to metres.
     const double divisor = 2 * eta * v * b;
-    if (divisor == 0 || !std::isfinite(divisor))
+    // A zero divisor (η, B or the rounded speed still zero) ends the calculation quietly.
+    if (divisor == 0)
         return;
     const double cf = psi * psi * (f * 1000) / divisor;
-    if (!std::isfinite(cf))
+    if (!allFinite({divisor, cf}))
         return;
     design.form2.setText(Form2Id::Textcf, FormatNumber(cf));
 }
@@ -39,8 +36,8 @@ void computeLoadCoefficient(Design& design) {
 void updateSummary(Design& design) {
     const double cf = design.form2.number(Form2Id::Textcf);
     const double widthRatio = design.form1.number(Form1Id::Textbd);
-    // A pasted B/d beyond a double has no text; keep the old summary rather than a blank.
-    if (!std::isfinite(cf) || !std::isfinite(widthRatio))
+    // A pasted B/d beyond a double has no text; the old summary stays rather than a blank.
+    if (!allFinite({cf, widthRatio}))
         return;
     design.form2.setText(Form2Id::Label26, QStringLiteral("主要参数：CF=") +
                                                FormatNumber(cf, Mask::Decimals4) +

@@ -3,8 +3,6 @@
 #include "clearance_warning.h"
 #include "numbers.h"
 
-#include <cmath>
-
 namespace bearing::performance {
 
 namespace {
@@ -16,10 +14,10 @@ void updateTemperatureRise(Design& design) {
     const double b = form1.number(Form1Id::Textb);
     const double area = d * b;
     // Without a bearing area there is no pressure: MeanPressure, Δt and t1 keep what they had.
-    if (area == 0 || !std::isfinite(area))
+    if (area == 0)
         return;
     const double p = f / area; // N/mm², i.e. MPa
-    if (!std::isfinite(p))
+    if (!allFinite({area, p}))
         return;
     design.module1.MeanPressure = p;
 
@@ -33,10 +31,10 @@ void updateTemperatureRise(Design& design) {
     // p in MPa becomes Pa through 1000000, so Δt comes out in K.
     const double divisor = cp * cq * rho;
     // No heat capacity of the flow (Cp or ρ still zero): Δt and t1 keep what they had.
-    if (divisor == 0 || !std::isfinite(divisor))
+    if (divisor == 0)
         return;
     const double rise = (cmu * 0.8 * p * 1000000) / divisor;
-    if (!std::isfinite(rise))
+    if (!allFinite({divisor, rise}))
         return;
     design.form2.setText(Form2Id::Textdt, FormatNumber(rise));
 }
@@ -46,7 +44,7 @@ void updateInletTemperature(Design& design) {
     // Δt as shown: the inlet temperature follows the displayed rise.
     const double rise = design.form2.number(Form2Id::Textdt);
     const double t1 = tm - rise / 2;
-    if (!std::isfinite(t1))
+    if (!allFinite({t1}))
         return;
     design.form2.setText(Form2Id::Textt1, FormatNumber(t1));
 }

@@ -2,8 +2,6 @@
 
 #include "numbers.h"
 
-#include <cmath>
-
 namespace bearing::report {
 
 namespace {
@@ -15,7 +13,7 @@ QString line(const QString& label, const QString& value, const QString& unit = {
 // A value the report computes, empty when the inputs give it none (a zero bearing area for
 // p and pv, or a number beyond a double's range): its line then keeps label and unit only.
 QString computed(double value) {
-    return std::isfinite(value) ? FormatNumber(value, Mask::Decimals3) : QString();
+    return allFinite({value}) ? FormatNumber(value, Mask::Decimals3) : QString();
 }
 
 QString quotient(double numerator, double denominator) {
@@ -24,7 +22,7 @@ QString quotient(double numerator, double denominator) {
 
 } // namespace
 
-QStringList reportLines(const Design& design, Module1& module1) {
+QStringList reportLines(const Design& design) {
     const Form1Sheet& f1 = design.form1;
     const Form2Sheet& f2 = design.form2;
     using F1 = Form1Id;
@@ -34,8 +32,7 @@ QStringList reportLines(const Design& design, Module1& module1) {
     const double width = f1.number(F1::Textb);    // mm
     const double diameter = f1.number(F1::Textd); // mm
     const double area = diameter * width;         // mm², so F / area is in MPa
-    ComputeSpeed(f1, module1);
-    const double speed = module1.JournalSpeed; // m/s
+    const double speed = journalSpeed(f1); // m/s
 
     return {
         line(QStringLiteral("工作载荷F为"), f1.text(F1::Textf), QStringLiteral("N")),

@@ -12,7 +12,9 @@ void attach(Design& design) {
         const std::optional<QString> fileName = design.desktop->askReportFileName();
         if (!fileName)
             return;
-        const QStringList lines = reportLines(design, design.module1);
+        // Saving computes the journal speed afresh, into the shared value as every speed does.
+        ComputeSpeed(design.form1, design.module1);
+        const QStringList lines = reportLines(design);
         if (const std::optional<ReportError> error = writeReport(*fileName, lines))
             design.desktop->reportSaveFailed(*fileName, error->reason);
     });

@@ -2,8 +2,6 @@
 
 #include "numbers.h"
 
-#include <cmath>
-
 namespace bearing::selection {
 
 void attachLubricant(Design& design) {
@@ -13,7 +11,7 @@ void attachLubricant(Design& design) {
         const double rho = s.number(Form1Id::Textmd);
         // ν in mm²/s · 10⁻⁶ is m²/s; times ρ in kg/m³ gives Pa·s.
         const double eta = rho * nu / 1000000;
-        if (!std::isfinite(eta))
+        if (!allFinite({eta}))
             return;
         s.setText(Form1Id::Textdongn, FormatNumber(eta, Mask::Decimals4));
     });

@@ -3,8 +3,6 @@
 #include "grade_refill.h"
 #include "numbers.h"
 
-#include <cmath>
-
 namespace bearing::selection {
 
 namespace {
@@ -32,7 +30,7 @@ void checkMaterial(Design& design) {
     if (area == 0)
         return;
     const double pressure = f / area;
-    if (!std::isfinite(area) || !std::isfinite(pressure))
+    if (!allFinite({area, pressure}))
         return;
     m.MeanPressure = pressure;
     ComputeSpeed(s, m);
@@ -40,9 +38,8 @@ void checkMaterial(Design& design) {
     const double allowedV = s.number(Form1Id::Textvv);
     const double allowedPv = s.number(Form1Id::Textpv);
     const double pv = m.JournalSpeed * m.MeanPressure;
-    for (double value : {f, m.JournalSpeed, pv, allowedP, allowedV, allowedPv})
-        if (!std::isfinite(value))
-            return;
+    if (!allFinite({f, m.JournalSpeed, pv, allowedP, allowedV, allowedPv}))
+        return;
     // Strict: a value equal to its allowable fails.
     const bool passes = allowedP > m.MeanPressure && allowedV > m.JournalSpeed && allowedPv > pv;
     if (passes) {
@@ -51,7 +48,7 @@ void checkMaterial(Design& design) {
     }
     s.setText(Form1Id::Label11, QStringLiteral("不符合要求，请重新选择"));
     if (design.desktop)
-        design.desktop->focus(Window::Form1, Form1Sheet::index(Form1Id::Textbd));
+        design.desktop->focus(Form1Id::Textbd);
 }
 
 } // namespace
@@ -59,7 +56,7 @@ void checkMaterial(Design& design) {
 void attachMaterialCheck(Design& design) {
     Form1Sheet& s = design.form1;
     s.on(Form1Id::Cmb2, Event::Chosen, [&s] { showStructureRemark(s); });
-    s.on(Form1Id::Cmb3, Event::Chosen, [&s] { RefillGrades(s, s.field(Form1Id::Cmb3).chosen); });
+    s.on(Form1Id::Cmb3, Event::Chosen, [&s] { refillGrades(s, s.field(Form1Id::Cmb3).chosen); });
     s.on(Form1Id::Command1, Event::Pressed, [&design] { checkMaterial(design); });
 }
 

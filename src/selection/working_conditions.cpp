@@ -14,7 +14,7 @@ void showClearanceRange(Design& design) {
     const double lower = w * 0.6 / 1000;
     const double upper = w / 1000;
     // A negative pasted speed has no fourth root: the range stays as it was.
-    if (!std::isfinite(lower) || !std::isfinite(upper))
+    if (!allFinite({lower, upper}))
         return;
     design.form1.setText(Form1Id::Label17,
                          QStringLiteral("(") + FormatNumber(lower, Mask::Decimals4) +
@@ -34,7 +34,7 @@ void computeLoading(Design& design) {
     const double v = design.module1.JournalSpeed;
     const double pv = v * f / (d * b);
     // All or nothing: an overflow from a pasted number leaves p, v and pv as they were.
-    if (!std::isfinite(p) || !std::isfinite(v) || !std::isfinite(pv))
+    if (!allFinite({p, v, pv}))
         return;
     s.setText(Form1Id::Textp, FormatNumber(p, Mask::Decimals3));
     s.setText(Form1Id::Textv, FormatNumber(v, Mask::Decimals3));
@@ -46,7 +46,7 @@ void computeWidth(Design& design) {
     const double r = s.number(Form1Id::Textbd);
     const double d = s.number(Form1Id::Textd);
     const double b = d * r;
-    if (!std::isfinite(b))
+    if (!allFinite({b}))
         return;
     // Also a width written again unchanged (B/d 0.8 retyped as 0.80) passes on to p, v and
     // pv, which then follow the current F and n.

@@ -46,10 +46,8 @@ void AppDesktop::showWindow(Window window) {
     }
 }
 
-void AppDesktop::focus(Window window, int field) {
-    QWidget* w = window == Window::Form1 ? form1_->widgetFor(static_cast<Form1Id>(field))
-                                         : form2()->widgetFor(static_cast<Form2Id>(field));
-    if (w)
+void AppDesktop::focus(Form1Id field) {
+    if (QWidget* w = form1_->widgetFor(field))
         w->setFocus(Qt::OtherFocusReason);
 }
 

@@ -28,7 +28,7 @@ public:
 
     void warnClearance() override;
     void showWindow(Window window) override;
-    void focus(Window window, int field) override;
+    void focus(Form1Id field) override;
     void quit() override;
     std::optional<QString> askReportFileName() override;
     void reportSaveFailed(const QString& fileName, const QString& reason) override;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "chart_viewer.h"
+
+#include <QList>
 #include <QWidget>
 
 namespace bearing::ui {
@@ -23,6 +26,7 @@ protected:
 
     TabbedContainer* tabs_ = nullptr;
     SheetBinding* binding_ = nullptr;
+    QList<charts::Viewer> viewers_; // in the order of their pages
 
 private:
     bool closeAllowed_ = false;

@@ -16,7 +16,7 @@ public:
     QWidget* widgetFor(Form1Id id) const;
 
 private:
-    void buildLayout();
+    void buildLayout(const Sheet& sheet);
     void setFocusOrder();
 };
 

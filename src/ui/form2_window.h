@@ -19,7 +19,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void buildLayout();
+    void buildLayout(const Sheet& sheet);
     void setFocusOrder();
 
     bool shownBefore_ = false;

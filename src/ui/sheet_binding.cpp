@@ -3,7 +3,7 @@
 #include "key_codes.h"
 #include "list_combo.h"
 #include "module1.h"
-#include "widget_table.h"
+#include "sized_label.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -40,10 +40,9 @@ void showEntries(ListCombo* combo, const Field& f) {
 
 } // namespace
 
-SheetBinding::SheetBinding(Sheet& sheet, QWidget* root, NameOf nameOf, QSet<int> numericFields)
-    : QObject(root), sheet_(sheet), numericFields_(std::move(numericFields)) {
+SheetBinding::SheetBinding(Sheet& sheet, QWidget* root) : QObject(root), sheet_(sheet) {
     for (int id = 0; id < sheet.count(); ++id) {
-        QWidget* w = root->findChild<QWidget*>(QString::fromLatin1(nameOf(id)));
+        QWidget* w = root->findChild<QWidget*>(QString::fromLatin1(sheet.nameAt(id)));
         if (!w)
             continue;
         widgets_.insert(id, w);
@@ -109,11 +108,12 @@ void SheetBinding::show(int field) {
         // already shows it; setting it back would undo the step before it is reported.
         if (field != pushing_)
             showEntries(combo, f);
+    } else if (auto* label = qobject_cast<SizedLabel*>(w)) {
+        if (label->text() != f.text)
+            label->setCaption(f.text);
     } else if (auto* label = qobject_cast<QLabel*>(w)) {
-        if (label->text() != f.text) {
+        if (label->text() != f.text)
             label->setText(f.text);
-            fitLabelToText(label);
-        }
     }
 }
 
@@ -124,13 +124,13 @@ bool SheetBinding::eventFilter(QObject* watched, QEvent* event) {
     const int field = *it;
     switch (event->type()) {
     case QEvent::KeyPress:
-        if (numericFields_.contains(field)) {
+        if (sheet_.fieldAt(field).typing == Typing::Numeric) {
             if (const auto code = characterCode(*static_cast<QKeyEvent*>(event)))
                 FilterNumericKey(sheet_, field, *code);
         }
         break;
     case QEvent::InputMethod:
-        if (numericFields_.contains(field))
+        if (sheet_.fieldAt(field).typing == Typing::Numeric)
             return filterInputMethod(field, static_cast<QWidget*>(watched),
                                      static_cast<QInputMethodEvent*>(event));
         break;
@@ -181,7 +181,7 @@ SheetBinding::CommitOutcome SheetBinding::filterCommit(const QLineEdit& edit,
         const bool hasPoint = afterSelection ? restHasPoint || insertedPoint : textHasPoint;
         const bool empty =
             afterSelection ? rest.isEmpty() && outcome.accepted.isEmpty() : text.isEmpty();
-        outcome.lastRefused = RefusesNumericKey(hasPoint, empty, c.unicode());
+        outcome.lastRefused = refusesNumericKey(hasPoint, empty, c.unicode());
         if (outcome.lastRefused)
             continue;
         outcome.anyAccepted = true;

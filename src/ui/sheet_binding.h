@@ -19,9 +19,8 @@ class SheetBinding : public QObject {
     Q_OBJECT
 
 public:
-    using NameOf = std::function<const char*(int)>;
-
-    SheetBinding(Sheet& sheet, QWidget* root, NameOf nameOf, QSet<int> numericFields);
+    // Binds each field of the sheet to the widget of its name under root.
+    SheetBinding(Sheet& sheet, QWidget* root);
 
     QWidget* widgetFor(int field) const { return widgets_.value(field); }
 
@@ -44,7 +43,6 @@ private:
     Sheet& sheet_;
     QHash<int, QWidget*> widgets_;
     QHash<QObject*, int> fieldOf_;
-    QSet<int> numericFields_;
     int pushing_ = -1; // the field whose widget is reporting a change right now
     int showing_ = -1; // the field whose widget is being given the sheet's text
 };

@@ -23,13 +23,9 @@ public:
         calls << (window == bearing::Window::Form1 ? QStringLiteral("show Form1")
                                                    : QStringLiteral("show Form2"));
     }
-    void focus(bearing::Window window, int field) override {
-        focusWindow = window;
+    void focus(bearing::Form1Id field) override {
         focusField = field;
-        calls << QStringLiteral("focus %1")
-                     .arg(window == bearing::Window::Form1
-                              ? bearing::nameOf(static_cast<bearing::Form1Id>(field))
-                              : bearing::nameOf(static_cast<bearing::Form2Id>(field)));
+        calls << QStringLiteral("focus %1").arg(bearing::nameOf(field));
     }
     void quit() override { calls << QStringLiteral("quit"); }
     std::optional<QString> askReportFileName() override {
@@ -44,8 +40,7 @@ public:
 
     QStringList calls;
     std::optional<bearing::Window> shown;
-    std::optional<bearing::Window> focusWindow;
-    int focusField = -1;
+    std::optional<bearing::Form1Id> focusField;
     std::function<void()> onWarn;
     std::optional<QString> reportFileName;
     QString failedFile;

@@ -227,7 +227,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, code);
         QFETCH(bool, refused);
-        QCOMPARE(RefusesNumericKey(text, code), refused);
+        QCOMPARE(refusesNumericKey(text, code), refused);
     }
 
     void filterSetsAndKeepsReadOnly() {

@@ -79,6 +79,16 @@ private slots:
         QVERIFY(qAbs(readShownNumber(shown) - value) <= qAbs(value) * 1e-14);
     }
 
+    // The one rule of every reaction: all results are numbers, or none is written.
+    void allFiniteHoldsOnlyForNumbers() {
+        QVERIFY(allFinite({}));
+        QVERIFY(allFinite({0.0, -1e308, 5e-324}));
+        QVERIFY(!allFinite({1.0, qInf()}));
+        QVERIFY(!allFinite({-qInf(), 1.0}));
+        QVERIFY(!allFinite({qQNaN()}));
+        QVERIFY(!allFinite({1.0, 2.0, 0.0 * qInf()}));
+    }
+
     void readNumberOverflowIsInfinite() {
         const QString huge = QStringLiteral("9") + QString(400, QLatin1Char('0'));
         QCOMPARE(ReadNumber(huge), std::numeric_limits<double>::infinity());

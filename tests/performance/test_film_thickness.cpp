@@ -1,5 +1,4 @@
-#include "fake_desktop.h"
-#include "performance.h"
+#include "performance_fixture.h"
 
 #include <QTest>
 
@@ -43,9 +42,8 @@ private slots:
     void filmThickness() {
         QFETCH(QString, eps);
         QFETCH(QString, hmin);
-        Design design;
-        FakeDesktop desktop(design);
-        performance::attach(design);
+        PerformanceFixture fixture;
+        auto& [design, desktop] = fixture;
         enterClearance(design);
         design.form2.setText(Form2Id::Texthmin, QStringLiteral("marker"));
         design.form2.setText(Form2Id::Textybsl, QStringLiteral("0.3"));
@@ -54,9 +52,8 @@ private slots:
     }
 
     void filmKeptWhenEccentricityIsBeyondADouble() {
-        Design design;
-        FakeDesktop desktop(design);
-        performance::attach(design);
+        PerformanceFixture fixture;
+        auto& [design, desktop] = fixture;
         enterClearance(design);
         design.form2.setText(Form2Id::Textybsl, QStringLiteral("0.6"));
         design.form2.setText(Form2Id::Textybsl,
@@ -66,9 +63,8 @@ private slots:
 
     // hmin follows ε only; a later ψ or d leaves it, and the check uses what is shown.
     void filmFollowsEccentricityOnly() {
-        Design design;
-        FakeDesktop desktop(design);
-        performance::attach(design);
+        PerformanceFixture fixture;
+        auto& [design, desktop] = fixture;
         enterClearance(design);
         design.form2.setText(Form2Id::Textybsl, QStringLiteral("0.6"));
         design.form1.setText(Form1Id::Textjx, QStringLiteral("0.001"));
@@ -109,9 +105,8 @@ private slots:
         QFETCH(QString, rz1);
         QFETCH(QString, rz2);
         QFETCH(bool, passes);
-        Design design;
-        FakeDesktop desktop(design);
-        performance::attach(design);
+        PerformanceFixture fixture;
+        auto& [design, desktop] = fixture;
         design.form2.setText(Form2Id::Texthmin, hmin);
         enterRoughness(design, s, rz1, rz2);
         design.form2.setText(Form2Id::Label10, QStringLiteral("earlier"));
@@ -125,9 +120,8 @@ private slots:
     // ε = 0.7466672 gives 18.99996 μm, shown as 19.: against [h] = 19 it passes only
     // because the check reads hmin as displayed.
     void checkUsesDisplayedFilm() {
-        Design design;
-        FakeDesktop desktop(design);
-        performance::attach(design);
+        PerformanceFixture fixture;
+        auto& [design, desktop] = fixture;
         enterClearance(design);
         design.form2.setText(Form2Id::Textybsl, QStringLiteral("0.7466672"));
         QCOMPARE(design.form2.text(Form2Id::Texthmin), QStringLiteral("19."));
@@ -138,9 +132,8 @@ private slots:
 
     // The check cannot judge a requirement that overflows; it ends without a verdict.
     void overflowingRequirementEndsQuietly() {
-        Design design;
-        FakeDesktop desktop(design);
-        performance::attach(design);
+        PerformanceFixture fixture;
+        auto& [design, desktop] = fixture;
         design.form2.setText(Form2Id::Texthmin, QStringLiteral("30."));
         design.form2.setText(Form2Id::Label10, passVerdict);
         const QString huge = QStringLiteral("1") + QString(200, QLatin1Char('0'));
@@ -165,9 +158,8 @@ private slots:
         QFETCH(QString, eps);
         QFETCH(QString, widthRatio);
         QFETCH(QString, summary);
-        Design design;
-        FakeDesktop desktop(design);
-        performance::attach(design);
+        PerformanceFixture fixture;
+        auto& [design, desktop] = fixture;
         design.form1.setText(Form1Id::Textbd, widthRatio);
         design.form2.setText(Form2Id::Textybsl, eps);
         // Typing alone leaves the summaries; leaving the field writes them.

@@ -1,5 +1,4 @@
-#include "fake_desktop.h"
-#include "performance.h"
+#include "performance_fixture.h"
 
 #include <QTest>
 
@@ -18,9 +17,8 @@ private slots:
     void buttons() {
         QFETCH(int, button);
         QFETCH(QStringList, calls);
-        Design design;
-        FakeDesktop desktop(design);
-        performance::attach(design);
+        PerformanceFixture fixture;
+        auto& [design, desktop] = fixture;
         design.form2.setText(Form2Id::Textybsl, QStringLiteral("0.6"));
         design.form2.fire(static_cast<Form2Id>(button), Event::Pressed);
         QCOMPARE(desktop.calls, calls);
@@ -48,9 +46,8 @@ private slots:
         QFETCH(int, field);
         QFETCH(QString, passingText);
         QFETCH(QString, failingText);
-        Design design;
-        FakeDesktop desktop(design);
-        performance::attach(design);
+        PerformanceFixture fixture;
+        auto& [design, desktop] = fixture;
         design.form2.setText(Form2Id::Texts, QStringLiteral("2"));
         design.form2.setText(Form2Id::Textrz1, QStringLiteral("5"));
         design.form2.setText(Form2Id::Textrz2, QStringLiteral("10"));
@@ -70,17 +67,16 @@ private slots:
         QCOMPARE(verdictDuringWarning, QString());
         QCOMPARE(design.form2.text(static_cast<Form2Id>(verdict)), QString());
         QCOMPARE(desktop.calls, (QStringList{"warnClearance", "show Form1", "focus Textjx"}));
-        QCOMPARE(desktop.focusWindow, std::optional<Window>(Window::Form1));
-        QCOMPARE(desktop.focusField, Form1Sheet::index(Form1Id::Textjx));
+        // The focus goes to the first window's ψ: the field's type names the window.
+        QCOMPARE(desktop.focusField, std::optional<Form1Id>(Form1Id::Textjx));
         QCOMPARE(design.form2.text(static_cast<Form2Id>(field)), failingText);
     }
 
     // The second window reads the first window's fields when its own reactions run; entering
     // them changes nothing on it by itself.
     void firstWindowEntriesAloneChangeNothing() {
-        Design design;
-        FakeDesktop desktop(design);
-        performance::attach(design);
+        PerformanceFixture fixture;
+        auto& [design, desktop] = fixture;
         QStringList before;
         for (int i = 0; i < design.form2.count(); ++i)
             before << design.form2.fieldAt(i).text;

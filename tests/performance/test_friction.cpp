@@ -1,5 +1,4 @@
-#include "fake_desktop.h"
-#include "performance.h"
+#include "performance_fixture.h"
 
 #include <QTest>
 
@@ -90,9 +89,8 @@ private slots:
     void compute() {
         QFETCH(Inputs, inputs);
         QFETCH(QStringList, shown);
-        Design design;
-        FakeDesktop desktop(design);
-        performance::attach(design);
+        PerformanceFixture fixture;
+        auto& [design, desktop] = fixture;
         enter(design, inputs);
         design.form2.fire(Form2Id::Command4, Event::Pressed);
         QCOMPARE(resultTexts(design), shown);
@@ -101,9 +99,8 @@ private slots:
 
     // μ goes in first and its change fills Pμ before the action goes on with qv.
     void writeOrder() {
-        Design design;
-        FakeDesktop desktop(design);
-        performance::attach(design);
+        PerformanceFixture fixture;
+        auto& [design, desktop] = fixture;
         enter(design, Inputs{});
         QStringList order;
         // fieldChanged comes with each write, before the written field's own reactions run.
@@ -119,9 +116,8 @@ private slots:
     // After the load coefficient left the rounded 5.24 m/s behind, the power takes the exact
     // speed again (5.24 would give 0.1572).
     void powerUsesExactSpeed() {
-        Design design;
-        FakeDesktop desktop(design);
-        performance::attach(design);
+        PerformanceFixture fixture;
+        auto& [design, desktop] = fixture;
         enter(design, Inputs{});
         design.form1.setText(Form1Id::Textdongn, QStringLiteral("0.018"));
         design.form2.fire(Form2Id::Command1, Event::Pressed);
@@ -133,9 +129,8 @@ private slots:
     }
 
     void laterEntriesWaitForTheButton() {
-        Design design;
-        FakeDesktop desktop(design);
-        performance::attach(design);
+        PerformanceFixture fixture;
+        auto& [design, desktop] = fixture;
         enter(design, Inputs{});
         design.form2.fire(Form2Id::Command4, Event::Pressed);
         Inputs changed;
@@ -147,9 +142,8 @@ private slots:
     }
 
     void unchangedFrictionStillRefreshesPower() {
-        Design design;
-        FakeDesktop desktop(design);
-        performance::attach(design);
+        PerformanceFixture fixture;
+        auto& [design, desktop] = fixture;
         enter(design, Inputs{});
         design.form2.fire(Form2Id::Command4, Event::Pressed);
         QCOMPARE(design.form2.text(Form2Id::Textgh), QStringLiteral("0.1571"));
@@ -184,9 +178,8 @@ private slots:
     }
     void faults() {
         QFETCH(Inputs, inputs);
-        Design design;
-        FakeDesktop desktop(design);
-        performance::attach(design);
+        PerformanceFixture fixture;
+        auto& [design, desktop] = fixture;
         enter(design, Inputs{});
         design.form2.fire(Form2Id::Command4, Event::Pressed);
         QCOMPARE(resultTexts(design), workedResults);

@@ -1,5 +1,5 @@
-#include "fake_desktop.h"
-#include "performance.h"
+#include "performance_fixture.h"
+#include "worked_design.h"
 
 #include <QTest>
 
@@ -12,14 +12,7 @@ const QString beyondDouble = QStringLiteral("1") + QString(400, QLatin1Char('0')
 
 // The worked design: v = 5.2359876… rounds to 5.24.
 void enterWorkedDesign(Design& design) {
-    Form1Sheet& f = design.form1;
-    f.setText(Form1Id::Textf, QStringLiteral("10000"));
-    f.setText(Form1Id::Textn, QStringLiteral("1000"));
-    f.setText(Form1Id::Textd, QStringLiteral("100"));
-    f.setText(Form1Id::Textbd, QStringLiteral("1"));
-    f.setText(Form1Id::Textb, QStringLiteral("100"));
-    f.setText(Form1Id::Textjx, QStringLiteral("0.0015"));
-    f.setText(Form1Id::Textdongn, QStringLiteral("0.018"));
+    worked::enterFirstWindow(design);
 }
 
 } // namespace
@@ -30,9 +23,8 @@ class TestLoadCoefficient : public QObject {
 private slots:
     // A CF that comes out the same for another B/d is written again, and its summary follows.
     void summaryFollowsAnUnchangedCoefficient() {
-        Design design;
-        FakeDesktop desktop(design);
-        performance::attach(design);
+        PerformanceFixture fixture;
+        auto& [design, desktop] = fixture;
         enterWorkedDesign(design);
         design.form2.fire(Form2Id::Command1, Event::Pressed);
         QCOMPARE(design.form2.text(Form2Id::Label26), QStringLiteral("主要参数：CF=1.1927  B/d=1"));
@@ -46,9 +38,8 @@ private slots:
     // ψ = 0.000001: CF ≈ 5.3E-07 is shown in exponent form and summarised as the 0 it is
     // to four decimals, not as 5.3.
     void summaryReadsAnExponent() {
-        Design design;
-        FakeDesktop desktop(design);
-        performance::attach(design);
+        PerformanceFixture fixture;
+        auto& [design, desktop] = fixture;
         enterWorkedDesign(design);
         design.form1.edit(Form1Id::Textjx, QStringLiteral("0.000001"));
         design.form2.fire(Form2Id::Command1, Event::Pressed);
@@ -90,9 +81,8 @@ private slots:
         QFETCH(QString, cf);
         QFETCH(QString, summary);
         QFETCH(double, speed);
-        Design design;
-        FakeDesktop desktop(design);
-        performance::attach(design);
+        PerformanceFixture fixture;
+        auto& [design, desktop] = fixture;
         enterWorkedDesign(design);
         if (field >= 0)
             design.form1.setText(static_cast<Form1Id>(field), text);
@@ -139,9 +129,8 @@ private slots:
         QFETCH(QString, b);
         QFETCH(QString, f);
         QFETCH(double, speed);
-        Design design;
-        FakeDesktop desktop(design);
-        performance::attach(design);
+        PerformanceFixture fixture;
+        auto& [design, desktop] = fixture;
         enterWorkedDesign(design);
         design.form2.fire(Form2Id::Command1, Event::Pressed);
         QCOMPARE(design.form2.text(Form2Id::Textcf), QStringLiteral("1.19274809160305"));
@@ -161,9 +150,8 @@ private slots:
     }
 
     void summaryKeptWhenWidthRatioIsBeyondADouble() {
-        Design design;
-        FakeDesktop desktop(design);
-        performance::attach(design);
+        PerformanceFixture fixture;
+        auto& [design, desktop] = fixture;
         enterWorkedDesign(design);
         design.form2.fire(Form2Id::Command1, Event::Pressed);
         design.form1.setText(Form1Id::Textbd, beyondDouble);

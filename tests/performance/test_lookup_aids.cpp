@@ -1,6 +1,5 @@
-#include "fake_desktop.h"
 #include "lookup_aids.h"
-#include "performance.h"
+#include "performance_fixture.h"
 
 #include <QTest>
 
@@ -62,9 +61,8 @@ private slots:
     }
     void unlockChain() {
         QFETCH(int, panel);
-        Design design;
-        FakeDesktop desktop(design);
-        performance::attach(design);
+        PerformanceFixture fixture;
+        auto& [design, desktop] = fixture;
         const Form2Sheet& s = design.form2;
         const performance::LookupPanel& p =
             performance::lookupPanels().at(static_cast<size_t>(panel));
@@ -108,9 +106,8 @@ private slots:
         QFETCH(int, panel);
         QFETCH(QStringList, entries);
         QFETCH(QString, result);
-        Design design;
-        FakeDesktop desktop(design);
-        performance::attach(design);
+        PerformanceFixture fixture;
+        auto& [design, desktop] = fixture;
         const performance::LookupPanel& p =
             performance::lookupPanels().at(static_cast<size_t>(panel));
         fill(design, p, entries);
@@ -119,9 +116,8 @@ private slots:
 
     // Only y2 computes: later entries of x, x1, x2 or y1 leave the result.
     void onlyUpperValueComputes() {
-        Design design;
-        FakeDesktop desktop(design);
-        performance::attach(design);
+        PerformanceFixture fixture;
+        auto& [design, desktop] = fixture;
         const performance::LookupPanel& p = performance::lookupPanels().at(0);
         fill(design, p, {"1.19", "1.0", "1.5", "0.6", "0.7"});
         for (Form2Id id : {p.known, p.lowerArg, p.upperArg, p.lowerValue})
@@ -155,9 +151,8 @@ private slots:
     }
     void faults() {
         QFETCH(QStringList, entries);
-        Design design;
-        FakeDesktop desktop(design);
-        performance::attach(design);
+        PerformanceFixture fixture;
+        auto& [design, desktop] = fixture;
         const performance::LookupPanel& p = performance::lookupPanels().at(0);
         fill(design, p, {"1.19", "1.0", "1.5", "0.6", "0.7"});
         QCOMPARE(design.form2.text(p.result), QStringLiteral("0.638"));

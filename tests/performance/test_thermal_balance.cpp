@@ -1,5 +1,5 @@
-#include "fake_desktop.h"
-#include "performance.h"
+#include "performance_fixture.h"
+#include "worked_design.h"
 
 #include <QTest>
 
@@ -12,13 +12,7 @@ const QString beyondDouble = QStringLiteral("1") + QString(400, QLatin1Char('0')
 
 // p = 10000 / (100 · 100) = 1 MPa, Cp = 1900, ρ = 900, tm = 50.
 void enterWorkedDesign(Design& design) {
-    Form1Sheet& f = design.form1;
-    f.setText(Form1Id::Textf, QStringLiteral("10000"));
-    f.setText(Form1Id::Textd, QStringLiteral("100"));
-    f.setText(Form1Id::Textb, QStringLiteral("100"));
-    f.setText(Form1Id::Textcp, QStringLiteral("1900"));
-    f.setText(Form1Id::Textmd, QStringLiteral("900"));
-    f.setText(Form1Id::Texttm, QStringLiteral("50"));
+    worked::enterFirstWindow(design);
 }
 
 } // namespace
@@ -30,9 +24,8 @@ private slots:
     // Δt written again with the same text still passes the current tm on to t1: Cq retyped
     // after tm changed gives the t1 of the new tm.
     void inletFollowsARiseWrittenAgain() {
-        Design design;
-        FakeDesktop desktop(design);
-        performance::attach(design);
+        PerformanceFixture fixture;
+        auto& [design, desktop] = fixture;
         enterWorkedDesign(design);
         design.form2.edit(Form2Id::Textmctx, QStringLiteral("3"));
         design.form2.edit(Form2Id::Textcq, QStringLiteral("0.1"));
@@ -46,9 +39,8 @@ private slots:
 
     // F = 0.001 N: Δt ≈ 1.4E-06 is shown in exponent form, and t1 takes it as shown.
     void inletReadsARiseInExponentForm() {
-        Design design;
-        FakeDesktop desktop(design);
-        performance::attach(design);
+        PerformanceFixture fixture;
+        auto& [design, desktop] = fixture;
         enterWorkedDesign(design);
         design.form1.edit(Form1Id::Textf, QStringLiteral("0.001"));
         design.form2.edit(Form2Id::Textmctx, QStringLiteral("3"));
@@ -58,9 +50,8 @@ private slots:
     }
 
     void frictionCoefficientOpensFlowCoefficient() {
-        Design design;
-        FakeDesktop desktop(design);
-        performance::attach(design);
+        PerformanceFixture fixture;
+        auto& [design, desktop] = fixture;
         const Field& cq = design.form2.field(Form2Id::Textcq);
         QVERIFY(cq.readOnly);
         QCOMPARE(cq.background, Background::ReadOnlyGrey);
@@ -89,9 +80,8 @@ private slots:
         QFETCH(QString, cq);
         QFETCH(QString, rise);
         QFETCH(QString, inlet);
-        Design design;
-        FakeDesktop desktop(design);
-        performance::attach(design);
+        PerformanceFixture fixture;
+        auto& [design, desktop] = fixture;
         enterWorkedDesign(design);
         design.form2.setText(Form2Id::Textmctx, QStringLiteral("9"));
         design.form2.setText(Form2Id::Textmctx, cmu);
@@ -103,9 +93,8 @@ private slots:
 
     // t1 reads Δt back from its text, so a rise written by hand is what counts.
     void inletFollowsDisplayedRise() {
-        Design design;
-        FakeDesktop desktop(design);
-        performance::attach(design);
+        PerformanceFixture fixture;
+        auto& [design, desktop] = fixture;
         design.form1.setText(Form1Id::Texttm, QStringLiteral("60"));
         design.form2.setText(Form2Id::Textdt, QStringLiteral("15.5℃"));
         QCOMPARE(design.form2.text(Form2Id::Textt1), QStringLiteral("52.25"));
@@ -114,9 +103,8 @@ private slots:
     // Typing 0.1 key by key: the pressure is taken at every keystroke, the rise only once
     // the coefficient is no longer zero.
     void typingFlowCoefficient() {
-        Design design;
-        FakeDesktop desktop(design);
-        performance::attach(design);
+        PerformanceFixture fixture;
+        auto& [design, desktop] = fixture;
         enterWorkedDesign(design);
         design.form2.setText(Form2Id::Textmctx, QStringLiteral("3"));
         QStringList riseWrites;
@@ -135,9 +123,8 @@ private slots:
 
     // Δt follows Cq only and t1 follows Δt only.
     void followsItsOwnTrigger() {
-        Design design;
-        FakeDesktop desktop(design);
-        performance::attach(design);
+        PerformanceFixture fixture;
+        auto& [design, desktop] = fixture;
         enterWorkedDesign(design);
         design.form2.setText(Form2Id::Textmctx, QStringLiteral("3"));
         design.form2.setText(Form2Id::Textcq, QStringLiteral("0.1"));
@@ -186,9 +173,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(double, pressure);
         QFETCH(QString, rise);
-        Design design;
-        FakeDesktop desktop(design);
-        performance::attach(design);
+        PerformanceFixture fixture;
+        auto& [design, desktop] = fixture;
         enterWorkedDesign(design);
         design.form2.setText(Form2Id::Textmctx, QStringLiteral("3"));
         design.form2.setText(Form2Id::Textcq, QStringLiteral("0.1"));
@@ -205,9 +191,8 @@ private slots:
     }
 
     void flowCoefficientBeyondADouble() {
-        Design design;
-        FakeDesktop desktop(design);
-        performance::attach(design);
+        PerformanceFixture fixture;
+        auto& [design, desktop] = fixture;
         enterWorkedDesign(design);
         design.form2.setText(Form2Id::Textmctx, QStringLiteral("3"));
         design.form2.setText(Form2Id::Textcq, QStringLiteral("0.1"));
@@ -229,9 +214,8 @@ private slots:
     void check() {
         QFETCH(QString, inlet);
         QFETCH(bool, passes);
-        Design design;
-        FakeDesktop desktop(design);
-        performance::attach(design);
+        PerformanceFixture fixture;
+        auto& [design, desktop] = fixture;
         design.form2.setText(Form2Id::Textt1, inlet);
         design.form2.setText(Form2Id::Label15, QStringLiteral("earlier"));
 

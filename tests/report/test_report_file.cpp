@@ -1,3 +1,4 @@
+#include "files.h"
 #include "report_file.h"
 
 #include <QDir>
@@ -22,18 +23,6 @@ using namespace Qt::StringLiterals;
 Q_DECLARE_METATYPE(report::Converter)
 
 namespace {
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-bool writeAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // Limits the size of files this process may write, for one test; writing beyond the limit
 // then fails with EFBIG instead of raising SIGXFSZ.

@@ -73,7 +73,7 @@ private slots:
         QFETCH(int, line);
         QFETCH(QString, text);
         Design design;
-        const QStringList lines = report::reportLines(design, design.module1);
+        const QStringList lines = report::reportLines(design);
         QCOMPARE(lines.size(), 34);
         QCOMPARE(lines.at(line - 1), text);
     }
@@ -126,7 +126,7 @@ private slots:
         design.form1.setText(Form1Id::Textn, speed);
         design.form1.setText(Form1Id::Textd, diameter);
         design.form1.setText(Form1Id::Textb, width);
-        const QStringList lines = report::reportLines(design, design.module1);
+        const QStringList lines = report::reportLines(design);
         QCOMPARE(lines.at(7), u"轴承平均压强p为"_s + p + u"MPa"_s);
         QCOMPARE(lines.at(8), u"轴承速度v为"_s + v + u"m/s"_s);
         QCOMPARE(lines.at(9), u"轴承pv值"_s + pv + u"MPa·m/s"_s);
@@ -180,27 +180,16 @@ private slots:
             design.form1.setText(static_cast<Form1Id>(field), text);
         else
             design.form2.setText(static_cast<Form2Id>(field), text);
-        QCOMPARE(report::reportLines(design, design.module1).at(line - 1), expected);
+        QCOMPARE(report::reportLines(design).at(line - 1), expected);
     }
 
     void pickListsFollowTheChoice() {
         Design design;
         design.form1.choose(Form1Id::Cmb1, 0);
         design.form1.choose(Form1Id::Cmb2, 1);
-        const QStringList lines = report::reportLines(design, design.module1);
+        const QStringList lines = report::reportLines(design);
         QCOMPARE(lines.at(3), u"承载方向为径向轴承"_s);
         QCOMPARE(lines.at(4), u"结构形式为剖分式"_s);
-    }
-
-    // The CF calculation leaves the speed rounded to two decimals; the report's own speed
-    // replaces it with the unrounded one.
-    void refreshesTheSharedSpeed() {
-        Design design;
-        fillForm1(design, {{Form1Id::Textn, u"1000"}, {Form1Id::Textd, u"100"}});
-        design.module1.JournalSpeed = 5.24;
-        const QStringList lines = report::reportLines(design, design.module1);
-        QCOMPARE(design.module1.JournalSpeed, 100.0 * 1000.0 * 3.1415926 / 60000);
-        QCOMPARE(lines.at(8), u"轴承速度v为5.236m/s"_s);
     }
 
     // Writing the report is no change of the design.
@@ -215,7 +204,7 @@ private slots:
                          [&changes] { ++changes; });
         QObject::connect(&design.form2, &Sheet::fieldChanged, &design.form2,
                          [&changes] { ++changes; });
-        report::reportLines(design, design.module1);
+        report::reportLines(design);
         QCOMPARE(changes, 0);
     }
 };

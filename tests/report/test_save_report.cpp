@@ -1,7 +1,9 @@
 #include "design.h"
 #include "fake_desktop.h"
-#include "grade_refill.h"
+#include "files.h"
+#include "report_lines.h"
 #include "save_report.h"
+#include "worked_design.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,70 +15,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
 QStringList entries(const QTemporaryDir& dir) {
-    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    return entriesOf(dir.path());
 }
 
-int indexOf(const Form1Sheet& form1, Form1Id list, const QString& entry) {
-    return static_cast<int>(form1.field(list).entries.indexOf(entry));
-}
-
-// The sheet as the worked design leaves it once every step has run and been checked.
 void enterWorkedDesign(Design& design) {
-    using enum Form1Id;
-    Form1Sheet& f1 = design.form1;
-    f1.setText(Textf, u"10000"_s);
-    f1.setText(Textn, u"1000"_s);
-    f1.setText(Textd, u"100"_s);
-    f1.choose(Cmb1, indexOf(f1, Cmb1, u"径向轴承"_s));
-    f1.choose(Cmb2, indexOf(f1, Cmb2, u"剖分式"_s));
-    f1.setText(Textbd, u"1"_s);
-    f1.setText(Textb, u"100"_s);
-    f1.setText(Textpp, u"25"_s);
-    f1.setText(Textvv, u"80"_s);
-    f1.setText(Textpv, u"20"_s);
-    f1.setText(Textp, u"1."_s);
-    f1.setText(Textv, u"5.236"_s);
-    f1.setText(Textpv1, u"5.236"_s);
-    f1.setText(Textjx, u"0.0015"_s);
-    const int family = indexOf(f1, Cmb3, u"锡锑合金"_s);
-    f1.choose(Cmb3, family);
-    RefillGrades(f1, family);
-    f1.choose(Cmb4, indexOf(f1, Cmb4, u"ZSnSb11Cu6"_s));
-    f1.choose(Cmb5, indexOf(f1, Cmb5, u"L-FD32"_s));
-    f1.setText(Textmd, u"900"_s);
-    f1.setText(Textcp, u"1900"_s);
-    f1.setText(Texttm, u"50"_s);
-    f1.setText(Textyunn, u"20"_s);
-    f1.setText(Textdongn, u"0.018"_s);
-
-    Form2Sheet& f2 = design.form2;
-    using F2 = Form2Id;
-    f2.setText(F2::Textcf, u"1.19274809160305"_s);
-    f2.setText(F2::Textybsl, u"0.6"_s);
-    f2.setText(F2::Texthmin, u"30."_s);
-    f2.setText(F2::Texts, u"2"_s);
-    f2.setText(F2::Textrz1, u"3.2"_s);
-    f2.setText(F2::Textrz2, u"6.3"_s);
-    f2.setText(F2::Textmctx, u"3"_s);
-    f2.setText(F2::Textcq, u"0.1"_s);
-    f2.setText(F2::Textdt, u"14.0350877192982"_s);
-    f2.setText(F2::Textt1, u"42.9824561403509"_s);
-    f2.setText(F2::Textmc, u"0.0045"_s);
-    f2.setText(F2::Textgh, u"0.2356"_s);
-    f2.setText(F2::Textqv, u"7.85E-06"_s);
-    f2.setText(F2::Textzjjx, u"0.15"_s);
-    f2.setText(F2::Textmin, u"0.2063"_s);
-    f2.setText(F2::Textmax, u"0.2528"_s);
-    // What the load coefficient leaves behind: the speed rounded to two decimals.
-    design.module1.JournalSpeed = 5.24;
+    worked::enterFirstWindow(design);
+    worked::enterSecondWindow(design);
 }
 
 } // namespace
@@ -111,6 +56,21 @@ private slots:
             QCOMPARE(writtenLines.at(i).toHex(' '), expectedLines.at(i).toHex(' '));
         QCOMPARE(written, expected);
         QCOMPARE(design.module1.JournalSpeed, 100.0 * 1000.0 * 3.1415926 / 60000);
+    }
+
+    // The CF calculation leaves the speed rounded to two decimals; the report's own speed
+    // replaces it with the unrounded one.
+    void refreshesTheSharedSpeed() {
+        Design design;
+        FakeDesktop desktop(design);
+        report::attach(design);
+        enterWorkedDesign(design);
+        QCOMPARE(design.module1.JournalSpeed, 5.24);
+        QTemporaryDir dir;
+        desktop.reportFileName = dir.filePath(u"cs.txt"_s);
+        design.form2.fire(Form2Id::Command5, Event::Pressed);
+        QCOMPARE(design.module1.JournalSpeed, 100.0 * 1000.0 * 3.1415926 / 60000);
+        QCOMPARE(report::reportLines(design).at(8), u"轴承速度v为5.236m/s"_s);
     }
 
     void cancelWritesNothing() {

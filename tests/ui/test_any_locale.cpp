@@ -95,7 +95,7 @@ private slots:
         QTest::keyClicks(x.f1(Textpv), QStringLiteral("20"));
         QTest::mouseClick(x.f1<QPushButton>(Command1), Qt::LeftButton);
         QCOMPARE(x.f1<QLabel>(Label11)->text(), QStringLiteral("符合要求，所选轴承材料可用"));
-        const QStringList lines = report::reportLines(x.design, x.design.module1);
+        const QStringList lines = report::reportLines(x.design);
         QCOMPARE(lines.at(7), QStringLiteral("轴承平均压强p为1.25MPa"));
         QVERIFY(std::holds_alternative<QByteArray>(report::encodeReport(lines)));
     }

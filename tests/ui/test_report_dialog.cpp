@@ -1,3 +1,4 @@
+#include "files.h"
 #include "window_fixture.h"
 
 #include <QComboBox>
@@ -99,11 +100,6 @@ QList<QByteArray> crlfLines(const QByteArray& bytes) {
 QString lineText(const QByteArray& bytes, int number) {
     QStringDecoder gbk("GBK");
     return gbk.decode(crlfLines(bytes).value(number - 1));
-}
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace

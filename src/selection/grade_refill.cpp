@@ -2,9 +2,9 @@
 
 #include "catalogues.h"
 
-namespace bearing {
+namespace bearing::selection {
 
-void RefillGrades(Form1Sheet& form1, int family) {
+void refillGrades(Form1Sheet& form1, int family) {
     const QStringList grades = catalogue::gradesOf(family);
     // Families 1 and 7 to 11 start the grade afresh; the others only replace the entries and
     // leave whatever grade text is showing until the user picks again.
@@ -14,4 +14,4 @@ void RefillGrades(Form1Sheet& form1, int family) {
         form1.setText(Form1Id::Cmb4, QString());
 }
 
-} // namespace bearing
+} // namespace bearing::selection
