@@ -6,7 +6,7 @@ namespace bearing {
 
 namespace {
 
-#define BEARING_SPEC(name, kind, typing, start)                                                \
+#define BEARING_SPEC(name, kind, typing, start)                                                    \
     FieldSpec{#name, Kind::kind, Typing::typing, Start::start},
 constexpr FieldSpec form1Specs[] = {BEARING_FORM1_FIELDS(BEARING_SPEC)};
 constexpr FieldSpec form2Specs[] = {BEARING_FORM2_FIELDS(BEARING_SPEC)};
@@ -79,26 +79,23 @@ double Sheet::numberAt(int id) const {
 }
 
 void Sheet::setReadOnlyAt(int id, bool readOnly) {
-    Field& f = mutableAt(id);
-    if (f.readOnly == readOnly)
-        return;
-    f.readOnly = readOnly;
-    emit fieldChanged(id);
+    update(id, &Field::readOnly, readOnly);
 }
 
 void Sheet::setBackgroundAt(int id, Background background) {
-    Field& f = mutableAt(id);
-    if (f.background == background)
-        return;
-    f.background = background;
-    emit fieldChanged(id);
+    update(id, &Field::background, background);
 }
 
 void Sheet::setEnabledAt(int id, bool enabled) {
+    update(id, &Field::enabled, enabled);
+}
+
+template <typename T> void Sheet::update(int id, T Field::*part, T value) {
     Field& f = mutableAt(id);
-    if (f.enabled == enabled)
+    // A state set again is no change; only a text is (see writeText).
+    if (f.*part == value)
         return;
-    f.enabled = enabled;
+    f.*part = value;
     emit fieldChanged(id);
 }
 

@@ -100,6 +100,7 @@ signals:
 private:
     Field& mutableAt(int id) { return fields_.at(static_cast<size_t>(id)); }
     void writeText(int id, const QString& text, bool byProgram);
+    template <typename T> void update(int id, T Field::*part, T value);
 
     std::span<const FieldSpec> table_;
     std::vector<Field> fields_;

@@ -13,6 +13,20 @@ double journalSpeed(const Form1Sheet& form1) {
     return d * n * Pi / 60000;
 }
 
+std::optional<double> meanPressure(const Form1Sheet& form1) {
+    const double b = form1.number(Form1Id::Textb);
+    const double d = form1.number(Form1Id::Textd);
+    const double f = form1.number(Form1Id::Textf);
+    const double area = d * b;
+    if (area == 0)
+        return std::nullopt;
+    const double p = f / area;
+    // An infinite area would give p = 0: no pressure either.
+    if (!allFinite({area, p}))
+        return std::nullopt;
+    return p;
+}
+
 void ComputeSpeed(const Form1Sheet& form1, Module1& module1) {
     module1.JournalSpeed = journalSpeed(form1);
 }

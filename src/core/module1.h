@@ -4,9 +4,11 @@
 
 #include <QStringView>
 
+#include <optional>
+
 namespace bearing {
 
-// π as the design procedure uses it, not a full-precision constant.
+// π as the design calculation uses it, not a full-precision constant.
 inline constexpr double Pi = 3.1415926;
 
 // The values that the shared procedures hand over. Every reader has them written right
@@ -25,6 +27,11 @@ struct Module1 {
 // v = d · n · π / 60000 (m/s) from Textd (mm) and Textn (r/min) of the first window: d times
 // n, times π, then the division.
 double journalSpeed(const Form1Sheet& form1);
+
+// The mean bearing pressure p = F / (d · B) in MPa (N/mm²) from the first window's fields, the
+// product d · B formed first. None where d · B is zero or a number on the way is beyond a
+// double: there is no pressure to speak of.
+std::optional<double> meanPressure(const Form1Sheet& form1);
 
 // JournalSpeed = the journal speed v of the first window's fields.
 void ComputeSpeed(const Form1Sheet& form1, Module1& module1);

@@ -47,9 +47,9 @@ CoefficientTable loadCoefficients() {
 }
 
 CoefficientTable frictionCoefficients() {
-    // The entry for B/d 0.7 at ε 0.975 is missing from the printed source. 0.564 is what the
-    // short-bearing form μ/ψ = π/(C_F·√(1−ε²)) + R gives when R is fitted to its neighbours in
-    // the ε 0.975 column.
+    // The entry for B/d 0.7 at ε 0.975 has no published value. 0.564 is what the short-bearing
+    // form μ/ψ = π/(C_F·√(1−ε²)) + R gives when R is fitted to its neighbours in the ε 0.975
+    // column.
     return {
         u"180°轴承摩擦特性系数"_s,
         u"μ"_s,

@@ -11,4 +11,11 @@ void sendBackToClearance(Design& design, Form2Id verdict) {
     design.desktop->focus(Form1Id::Textjx);
 }
 
+void judge(Design& design, Form2Id verdict, bool passes, const QString& passText) {
+    if (passes)
+        design.form2.setText(verdict, passText);
+    else
+        sendBackToClearance(design, verdict);
+}
+
 } // namespace bearing::performance

@@ -9,4 +9,8 @@ namespace bearing::performance {
 // the focus in the relative clearance ψ, the quantity to choose again.
 void sendBackToClearance(Design& design, Form2Id verdict);
 
+// The end of a check of the second window: a pass shows its verdict, a failure sends the user
+// back to the clearance.
+void judge(Design& design, Form2Id verdict, bool passes, const QString& passText);
+
 } // namespace bearing::performance

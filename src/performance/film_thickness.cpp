@@ -40,11 +40,9 @@ void checkFilmThickness(Design& design) {
     // A number beyond a double's range gives no verdict.
     if (!allFinite({permissible, hmin}))
         return;
-    if (hmin >= permissible) {
-        design.form2.setText(Form2Id::Label10, QStringLiteral("符合条件,可实现液体动力润滑"));
-        return;
-    }
-    sendBackToClearance(design, Form2Id::Label10);
+    // Equality passes.
+    judge(design, Form2Id::Label10, hmin >= permissible,
+          QStringLiteral("符合条件,可实现液体动力润滑"));
 }
 
 } // namespace

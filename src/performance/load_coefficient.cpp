@@ -8,7 +8,7 @@ namespace {
 
 void computeLoadCoefficient(Design& design) {
     const Form1Sheet& form1 = design.form1;
-    // The procedure works with v rounded to hundredths, as it would be written down: CF comes
+    // CF is worked out with v rounded to hundredths, as a designer writes it down: CF comes
     // from that speed, which is what JournalSpeed then holds. The speed is ComputeSpeed's own;
     // one beyond a double ends the calculation before anything is stored.
     const double exactSpeed = journalSpeed(form1);

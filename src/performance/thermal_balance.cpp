@@ -9,16 +9,11 @@ namespace {
 
 void updateTemperatureRise(Design& design) {
     const Form1Sheet& form1 = design.form1;
-    const double f = form1.number(Form1Id::Textf);
-    const double d = form1.number(Form1Id::Textd);
-    const double b = form1.number(Form1Id::Textb);
-    const double area = d * b;
     // Without a bearing area there is no pressure: MeanPressure, Δt and t1 keep what they had.
-    if (area == 0)
+    const std::optional<double> pressure = meanPressure(form1);
+    if (!pressure)
         return;
-    const double p = f / area; // N/mm², i.e. MPa
-    if (!allFinite({area, p}))
-        return;
+    const double p = *pressure; // MPa
     design.module1.MeanPressure = p;
 
     // Typing "0" and then "0." on the way to a real coefficient must not divide by zero.
@@ -51,11 +46,9 @@ void updateInletTemperature(Design& design) {
 
 void checkInletTemperature(Design& design) {
     const double t1 = design.form2.number(Form2Id::Textt1);
-    if (t1 >= 35 && t1 <= 45) {
-        design.form2.setText(Form2Id::Label15, QStringLiteral("35℃≤t1≤45℃，符合温度要求"));
-        return;
-    }
-    sendBackToClearance(design, Form2Id::Label15);
+    // Both bounds belong to the range.
+    judge(design, Form2Id::Label15, t1 >= 35 && t1 <= 45,
+          QStringLiteral("35℃≤t1≤45℃，符合温度要求"));
 }
 
 } // namespace

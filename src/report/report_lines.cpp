@@ -32,7 +32,7 @@ QStringList reportLines(const Design& design) {
     const double width = f1.number(F1::Textb);    // mm
     const double diameter = f1.number(F1::Textd); // mm
     const double area = diameter * width;         // mm², so F / area is in MPa
-    const double speed = journalSpeed(f1); // m/s
+    const double speed = journalSpeed(f1);        // m/s
 
     return {
         line(QStringLiteral("工作载荷F为"), f1.text(F1::Textf), QStringLiteral("N")),

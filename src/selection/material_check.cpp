@@ -21,24 +21,18 @@ void showStructureRemark(Form1Sheet& s) {
 void checkMaterial(Design& design) {
     Form1Sheet& s = design.form1;
     Module1& m = design.module1;
-    const double b = s.number(Form1Id::Textb);
-    const double d = s.number(Form1Id::Textd);
-    const double f = s.number(Form1Id::Textf);
-    const double area = d * b;
-    // Any arithmetic fault ends the check without a verdict: a zero area, and any number
-    // beyond a double's range on the way (an infinite area would give p = 0 and pass).
-    if (area == 0)
+    // Any arithmetic fault ends the check without a verdict: no pressure (a zero area), and
+    // any number beyond a double's range on the way.
+    const std::optional<double> pressure = meanPressure(s);
+    if (!pressure)
         return;
-    const double pressure = f / area;
-    if (!allFinite({area, pressure}))
-        return;
-    m.MeanPressure = pressure;
+    m.MeanPressure = *pressure;
     ComputeSpeed(s, m);
     const double allowedP = s.number(Form1Id::Textpp);
     const double allowedV = s.number(Form1Id::Textvv);
     const double allowedPv = s.number(Form1Id::Textpv);
     const double pv = m.JournalSpeed * m.MeanPressure;
-    if (!allFinite({f, m.JournalSpeed, pv, allowedP, allowedV, allowedPv}))
+    if (!allFinite({m.JournalSpeed, pv, allowedP, allowedV, allowedPv}))
         return;
     // Strict: a value equal to its allowable fails.
     const bool passes = allowedP > m.MeanPressure && allowedV > m.JournalSpeed && allowedPv > pv;

@@ -20,8 +20,9 @@ QFont songFace(bool bold) {
 }
 
 // At natural size the Song faces carry hand-tuned bitmaps for the small sizes of the windows,
-// which only an unsmoothed face uses: crisp, as the classic desktop shows them. A scaled
-// screen has no bitmaps of its size, and bold text smears without smoothing; both stay smooth.
+// which only an unsmoothed face uses: crisp black strokes, as a Song face is meant to be seen
+// at 9 and 10.5 pt. A scaled screen has no bitmaps of its size, and bold text smears without
+// smoothing; both stay smooth.
 void preferBitmaps(QFont& font) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const bool bitmaps = !font.bold() && screen && screen->devicePixelRatio() == 1.0;

@@ -6,7 +6,7 @@ namespace bearing::ui {
 
 // The windows' Song face at a size in points. SimSun where the desktop has it; on Linux AR PL
 // UMing, whose Latin letters are half as wide as a Chinese character as in SimSun, so that
-// texts take the widths the layouts give them; Noto Serif CJK last.
+// texts take the widths the windows are laid out for; Noto Serif CJK last.
 QFont songFont(qreal pointSize, bool bold = false);
 
 // The same face at a size in logical pixels, for the reference pictures: a picture looks the

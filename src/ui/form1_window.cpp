@@ -8,8 +8,8 @@
 #include "width_ratio_table.h"
 
 #include <QIcon>
-#include <QScrollBar>
 #include <QPixmap>
+#include <QScrollBar>
 
 namespace bearing::ui {
 

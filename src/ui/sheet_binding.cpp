@@ -17,8 +17,8 @@ namespace bearing::ui {
 namespace {
 
 QColor backgroundColour(Background background) {
-    // The classic desktop's scroll-bar grey: clearly darker than the window and the frames
-    // around a field, so that a locked field stands out.
+    // A mid grey, clearly darker than the window and the frames around a field, so that a
+    // locked field stands out.
     const QColor readOnlyGrey(200, 200, 200);
     return background == Background::ReadOnlyGrey ? readOnlyGrey
                                                   : QApplication::palette().color(QPalette::Base);
@@ -100,7 +100,7 @@ void SheetBinding::show(int field) {
         edit->setReadOnly(f.readOnly);
         QPalette palette = edit->palette();
         palette.setColor(QPalette::Base, backgroundColour(f.background));
-        // A disabled result (p, v, pv) must still be read on the grey: the classic grey text.
+        // A disabled result (p, v, pv) must still be read on the grey: a dark grey text.
         palette.setColor(QPalette::Disabled, QPalette::Text, QColor(109, 109, 109));
         edit->setPalette(palette);
     } else if (auto* combo = qobject_cast<ListCombo*>(w)) {

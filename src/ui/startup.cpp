@@ -42,7 +42,8 @@ void setUpApplication() {
     // ("选择参数 — …"), where each title must read exactly as the program gives it.
     QApplication::setDesktopFileName(QStringLiteral("io.github.varnek.BearingDesign"));
     QApplication::setFont(fontFor(FontRole::Default));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/io.github.varnek.BearingDesign.svg")));
+    QApplication::setWindowIcon(
+        QIcon(QStringLiteral(":/icons/io.github.varnek.BearingDesign.svg")));
     // Qt's own texts (the save dialog, the boxes' buttons, the fields' menus) in Simplified
     // Chinese like the program's, whatever the desktop's language.
     const QLocale chinese(QLocale::Chinese, QLocale::China);

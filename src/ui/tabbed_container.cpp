@@ -25,8 +25,7 @@ TabbedContainer::TabbedContainer(const QStringList& captions, int stripHeightTwi
     // left (its focus-out reaction runs) as with any other click.
     bar_->setFocusPolicy(Qt::StrongFocus);
     bar_->setFixedHeight(px(stripHeightTwips));
-    // The strip is as low as the classic container's; the style's padding would clip the
-    // captions.
+    // The strip is only 295 twips high; the style's padding would clip the captions.
     bar_->setStyleSheet(QStringLiteral("QTabBar::tab { height: %1px; padding: 0px 4px; }")
                             .arg(px(stripHeightTwips) - 2));
     bar_->raise();

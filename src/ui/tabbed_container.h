@@ -6,7 +6,7 @@
 namespace bearing::ui {
 
 // A tabbed container whose pages cover the whole container, tab strip included, so that
-// widgets on a page are placed from the container's outer corner as the layouts give them.
+// widgets on a page are placed from the container's outer corner, tab strip included.
 class TabbedContainer : public QWidget {
     Q_OBJECT
 

@@ -1,6 +1,6 @@
 #include "widget_table.h"
 
-#include "classic_frame.h"
+#include "etched_frame.h"
 #include "layout_units.h"
 #include "list_combo.h"
 #include "sized_label.h"
@@ -38,7 +38,7 @@ QWidget* make(const Sheet& sheet, const WidgetRow& row, QWidget* parent) {
         return makeField(sheet.fieldAt(field).kind, row, text, parent);
     switch (row.look) {
     case Look::Frame:
-        return new ClassicFrame(text, parent);
+        return new EtchedFrame(text, parent);
     case Look::Wrapped:
         return new WrapLabel(text, parent);
     case Look::Plain:

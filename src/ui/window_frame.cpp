@@ -3,7 +3,6 @@
 #include "fonts.h"
 #include "layout_units.h"
 
-
 namespace bearing::ui {
 
 void setUpDesignWindow(QWidget* window) {

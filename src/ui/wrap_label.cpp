@@ -24,9 +24,9 @@ void WrapLabel::paintEvent(QPaintEvent*) {
     // has more room, the lines share it, so that tall letters (brackets, μ) of one line do
     // not meet those of the next.
     const qreal fontPitch = font().pointSizeF() * 4.0 / 3.0;
-    const qreal pitch =
-        layout.lineCount() > 0 ? std::max(fontPitch, qreal(height()) / layout.lineCount())
-                               : fontPitch;
+    const qreal pitch = layout.lineCount() > 0
+                            ? std::max(fontPitch, qreal(height()) / layout.lineCount())
+                            : fontPitch;
     for (int i = 0; i < layout.lineCount(); ++i)
         layout.lineAt(i).setPosition(QPointF(0, i * pitch));
     // Each line's glyphs centred in its pitch: our face's own line box is taller.

@@ -45,5 +45,4 @@ public:
     std::optional<QString> reportFileName;
     QString failedFile;
     QString failReason;
-
 };

@@ -46,9 +46,10 @@ inline Where run() {
     environment.insert(QString::fromLatin1(childVariable()), QStringLiteral("1"));
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(setpriv, {QStringLiteral("--reuid=%1").arg(nobody),
-                          QStringLiteral("--regid=%1").arg(nobody), QStringLiteral("--clear-groups"),
-                          QStringLiteral("--"), QCoreApplication::applicationFilePath(), function});
+    child.start(setpriv,
+                {QStringLiteral("--reuid=%1").arg(nobody), QStringLiteral("--regid=%1").arg(nobody),
+                 QStringLiteral("--clear-groups"), QStringLiteral("--"),
+                 QCoreApplication::applicationFilePath(), function});
     if (!child.waitForStarted(10000) || !child.waitForFinished(60000))
         return Where::Nowhere;
     const QByteArray output = child.readAll();

@@ -3,7 +3,7 @@
 #include "catalogues.h"
 #include "design.h"
 
-// The worked design of the textbook, as the windows hold it once every step has run and been
+// The worked design, as the windows hold it once every step has run and been
 // checked: F 10000 N, n 1000 r/min, d 100 mm, B/d 1 (B 100 mm), ψ 0.0015, ρ 900 kg/m³,
 // Cp 1900 J/(kg·K), tm 50 ℃, ν 20 mm²/s (η 0.018 Pa·s); ε 0.6, S 2, Rz1 3.2 μm, Rz2 6.3 μm,
 // Cμ 3, Cq 0.1. What the user types goes in as typed, results as the program writes them;

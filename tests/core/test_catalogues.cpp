@@ -35,7 +35,6 @@ private slots:
         QCOMPARE(rows.at(5).machines.size(), 3);
         QCOMPARE(rows.at(5).ratio, QStringLiteral("0.8～1.2"));
     }
-
 };
 
 QTEST_APPLESS_MAIN(TestCatalogues)

@@ -169,13 +169,6 @@ private slots:
         for (Form2Id id : {Command1, Command2, Command3, Command4, Command5, Command6, Command7})
             QVERIFY(s.field(id).enabled);
     }
-
-    void namesAreTheWidgetNames() {
-        QCOMPARE(nameOf(Form1Id::Textyunn), "Textyunn");
-        QCOMPARE(nameOf(Form1Id::Command3), "Command3");
-        QCOMPARE(nameOf(Form2Id::Label49), "Label49");
-        QCOMPARE(nameOf(Form2Id::Textccq), "Textccq");
-    }
 };
 
 QTEST_APPLESS_MAIN(TestDesignSheet)

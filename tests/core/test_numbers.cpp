@@ -24,6 +24,8 @@ private slots:
         QTest::newRow("point alone") << QStringLiteral(".") << 0.0;
         QTest::newRow("letters") << QStringLiteral("abc") << 0.0;
         QTest::newRow("leading blanks") << QStringLiteral("   7") << 7.0;
+        QTest::newRow("leading tab") << QStringLiteral("\t7") << 7.0;
+        QTest::newRow("tabs and blanks") << QStringLiteral(" \t \t2.5") << 2.5;
         QTest::newRow("trailing point") << QStringLiteral("12.") << 12.0;
         QTest::newRow("leading point") << QStringLiteral(".5") << 0.5;
         QTest::newRow("negative") << QStringLiteral("-3") << -3.0;

@@ -101,6 +101,9 @@ private slots:
             << 1 << QStringList{"", "1", "2", "3", "5"} << QStringLiteral("1.");
         QTest::newRow("Cq column of table 7")
             << 2 << QStringList{"0.62", "0.6", "0.65", "0.136", "0.141"} << QStringLiteral("0.138");
+        // 0.6384: three decimals are shown, no more.
+        QTest::newRow("rounded to three decimals")
+            << 0 << QStringList{"1.192", "1.0", "1.5", "0.6", "0.7"} << QStringLiteral("0.638");
     }
     void interpolate() {
         QFETCH(int, panel);

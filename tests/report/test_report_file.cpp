@@ -1,3 +1,4 @@
+#include "blocked_places.h"
 #include "files.h"
 #include "report_file.h"
 
@@ -221,10 +222,11 @@ private slots:
         QCOMPARE(::lstat(target.constData(), &after), 0);
         QCOMPARE(after.st_mode, before.st_mode);
         QCOMPARE(after.st_ino, before.st_ino);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::System | QDir::AllEntries | QDir::Hidden |
-                                            QDir::NoDotAndDotDot)
-                     .filter(u".cs"_s),
-                 QStringList());
+        QCOMPARE(
+            QDir(dir.path())
+                .entryList(QDir::System | QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                .filter(u".cs"_s),
+            QStringList());
     }
 
     // A name as long as a name can be (255 bytes) leaves no room for a longer temporary name;
@@ -322,19 +324,15 @@ private slots:
     void failureKeepsWhatWasThere() {
         QFETCH(Failure, failure);
         QTemporaryDir dir;
-        const QByteArray oldReport = "old report\r\n";
-        QString target = dir.filePath(u"cs.txt"_s);
-        QString kept = target; // the file whose bytes must survive
+        BlockedScene scene{dir.filePath(u"cs.txt"_s), dir.filePath(u"cs.txt"_s)};
         QStringList lines = longReport();
         std::optional<FileSizeLimit> limit;
         switch (failure) {
         case Failure::TargetIsDirectory:
-            QVERIFY(QDir(dir.path()).mkdir(u"cs.txt"_s));
-            kept = dir.filePath(u"cs.txt/inside.txt"_s);
+            scene = makeBlockedPlace(BlockedPlace::FolderOfThatName, dir.path());
             break;
         case Failure::ParentIsFile:
-            kept = dir.filePath(u"parent"_s);
-            target = dir.filePath(u"parent/cs.txt"_s);
+            scene = makeBlockedPlace(BlockedPlace::FolderIsAFile, dir.path());
             break;
         case Failure::ReadOnlyDirectory:
             switch (unprivileged::run()) {
@@ -346,7 +344,7 @@ private slots:
                 QSKIP("no unprivileged user to write as (setpriv)");
             }
             // A new report cannot go there; the file beside it is untouched.
-            kept = dir.filePath(u"other.txt"_s);
+            scene.kept = dir.filePath(u"other.txt"_s);
             break;
         case Failure::NoGbkCode:
             lines[23] = u"最小油膜厚度hmin为30µm"_s;
@@ -354,15 +352,15 @@ private slots:
         case Failure::DiskLimit:
             break;
         }
-        QVERIFY(writeAll(kept, oldReport));
+        if (!QFile::exists(scene.kept))
+            QVERIFY(writeAll(scene.kept, oldReport));
         if (failure == Failure::ReadOnlyDirectory)
             QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
         if (failure == Failure::DiskLimit)
             limit.emplace(64);
-        const QStringList before =
-            QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        const QStringList before = entriesOf(dir.path());
 
-        const std::optional<report::ReportError> error = report::writeReport(target, lines);
+        const std::optional<report::ReportError> error = report::writeReport(scene.target, lines);
 
         limit.reset();
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -370,9 +368,8 @@ private slots:
         // The reason names the cause.
         QVERIFY2(!error->reason.isEmpty() && !error->reason.contains(u"Unknown error"_s),
                  qPrintable(error->reason));
-        QCOMPARE(readAll(kept), oldReport);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-                 before);
+        QCOMPARE(readAll(scene.kept), oldReport);
+        QCOMPARE(entriesOf(dir.path()), before);
     }
 };
 

@@ -1,3 +1,4 @@
+#include "blocked_places.h"
 #include "design.h"
 #include "fake_desktop.h"
 #include "files.h"
@@ -125,35 +126,24 @@ private slots:
     }
 
     // The desktop is told; what was at the place stays.
-    void failedSaveIsReported_data() {
-        QTest::addColumn<QString>("target");
-        QTest::addColumn<QString>("kept");
-        QTest::newRow("a directory of that name") << u"cs.txt"_s << u"cs.txt/old.txt"_s;
-        QTest::newRow("a folder that is a file") << u"old.txt/cs.txt"_s << u"old.txt"_s;
-    }
+    void failedSaveIsReported_data() { addBlockedPlaceRows(); }
     void failedSaveIsReported() {
-        QFETCH(QString, target);
-        QFETCH(QString, kept);
+        QFETCH(BlockedPlace, place);
         Design design;
         FakeDesktop desktop(design);
         report::attach(design);
         enterWorkedDesign(design);
         QTemporaryDir dir;
-        QVERIFY(QDir(dir.path()).mkpath(QFileInfo(dir.filePath(kept)).path()));
-        {
-            QFile old(dir.filePath(kept));
-            QVERIFY(old.open(QIODevice::WriteOnly));
-            QCOMPARE(old.write("old\r\n"), 5);
-        }
+        const BlockedScene scene = makeBlockedPlace(place, dir.path());
         const QStringList before = entries(dir);
-        desktop.reportFileName = dir.filePath(target);
+        desktop.reportFileName = scene.target;
 
         design.form2.fire(Form2Id::Command5, Event::Pressed);
 
         QCOMPARE(desktop.calls, (QStringList{u"askReportFileName"_s, u"reportSaveFailed"_s}));
-        QCOMPARE(desktop.failedFile, dir.filePath(target));
+        QCOMPARE(desktop.failedFile, scene.target);
         QVERIFY(!desktop.failReason.isEmpty());
-        QCOMPARE(readAll(dir.filePath(kept)), QByteArray("old\r\n"));
+        QCOMPARE(readAll(scene.kept), oldReport);
         QCOMPARE(entries(dir), before);
     }
 

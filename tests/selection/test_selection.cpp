@@ -6,6 +6,8 @@
 using namespace bearing;
 using enum bearing::Form1Id;
 
+Q_DECLARE_METATYPE(QList<bearing::Form1Id>)
+
 namespace {
 
 struct Fixture {
@@ -125,27 +127,41 @@ private slots:
         QCOMPARE(x.s().text(Label17), QStringLiteral("(0.～0.)"));
     }
 
+    // A number beyond a double (or with no root) anywhere leaves the results that depend on it
+    // exactly as they were; the others follow.
     void faultsLeaveFieldsAsTheyWere_data() {
         QTest::addColumn<Form1Id>("field");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<Form1Id>>("kept");
         const QString huge = QStringLiteral("9") + QString(400, QLatin1Char('0'));
-        QTest::newRow("huge F") << Textf << huge;
-        QTest::newRow("huge n") << Textn << huge;
-        QTest::newRow("negative d") << Textd << QStringLiteral("-40");
-        QTest::newRow("huge d") << Textd << huge;
-        QTest::newRow("huge B/d") << Textbd << huge;
+        const QList<Form1Id> loading{Textp, Textv, Textpv1, Label17};
+        const QList<Form1Id> everything{Textb, Textp, Textv, Textpv1, Label17};
+        QTest::newRow("huge F") << Textf << huge << loading;
+        QTest::newRow("huge n") << Textn << huge << loading;
+        // A negative width is computed as it stands; only the range of ψ has no root.
+        QTest::newRow("negative d") << Textd << QStringLiteral("-40") << QList<Form1Id>{Label17};
+        QTest::newRow("huge d") << Textd << huge << everything;
+        QTest::newRow("huge B/d") << Textbd << huge << everything;
         QTest::newRow("overflowing B/d")
-            << Textbd << (QStringLiteral("1") + QString(307, QLatin1Char('0')));
+            << Textbd << (QStringLiteral("1") + QString(307, QLatin1Char('0'))) << everything;
     }
     void faultsLeaveFieldsAsTheyWere() {
         QFETCH(Form1Id, field);
         QFETCH(QString, text);
+        QFETCH(QList<Form1Id>, kept);
         Fixture x;
         x.conditions(QStringLiteral("10000"), QStringLiteral("1000"), QStringLiteral("40"),
                      QStringLiteral("0.8"));
+        QStringList before;
+        for (Form1Id id : kept)
+            before << x.s().text(id);
         x.type(field, text);
         if (field != Textbd)
             x.type(Textbd, QStringLiteral("0.9")); // runs B, p, v and pv with the pasted value
+        QStringList after;
+        for (Form1Id id : kept)
+            after << x.s().text(id);
+        QCOMPARE(after, before);
         for (Form1Id id : {Textb, Textp, Textv, Textpv1, Label17}) {
             const QString shown = x.s().text(id);
             QVERIFY2(!shown.contains(QStringLiteral("nan")) &&
@@ -268,6 +284,31 @@ private slots:
         x.s().fire(Command1, Event::Pressed);
         QVERIFY2(x.s().text(Label11).isEmpty(), qPrintable(x.s().text(Label11)));
         QVERIFY(x.desktop.calls.isEmpty());
+    }
+
+    // A value equal to its allowable fails, for the speed and pv as for the pressure. At
+    // n = 0 v and pv are exactly 0, and an allowable of 0 equals them.
+    void equalAllowableFails_data() {
+        QTest::addColumn<QString>("vv");
+        QTest::addColumn<QString>("pv");
+        QTest::addColumn<bool>("passes");
+        QTest::newRow("[v] equal") << QStringLiteral("0") << QStringLiteral("1") << false;
+        QTest::newRow("[pv] equal") << QStringLiteral("1") << QStringLiteral("0") << false;
+        QTest::newRow("both above") << QStringLiteral("1") << QStringLiteral("1") << true;
+    }
+    void equalAllowableFails() {
+        QFETCH(QString, vv);
+        QFETCH(QString, pv);
+        QFETCH(bool, passes);
+        Fixture x;
+        x.conditions(QStringLiteral("10000"), QStringLiteral("0"), QStringLiteral("40"),
+                     QStringLiteral("0.8"));
+        x.type(Textpp, QStringLiteral("25"));
+        x.type(Textvv, vv);
+        x.type(Textpv, pv);
+        x.s().fire(Command1, Event::Pressed);
+        QCOMPARE(x.s().text(Label11), passes ? QStringLiteral("符合要求，所选轴承材料可用")
+                                             : QStringLiteral("不符合要求，请重新选择"));
     }
 
     void checkWithoutWidthEndsQuietly() {

@@ -95,8 +95,8 @@ private slots:
         QVERIFY(answerer.seen);
         for (const QString& caption : std::as_const(captions))
             QVERIFY2(readsChinese(caption), qPrintable(caption));
-        QVERIFY2(readsChinese(question.remove(dir.filePath(QStringLiteral("cs.txt"))).remove(
-                     QStringLiteral("cs.txt"))),
+        QVERIFY2(readsChinese(question.remove(dir.filePath(QStringLiteral("cs.txt")))
+                                  .remove(QStringLiteral("cs.txt"))),
                  qPrintable(question));
     }
 

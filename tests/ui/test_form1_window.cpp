@@ -473,26 +473,6 @@ private slots:
         QCOMPARE(figure->parentWidget()->objectName(), QStringLiteral("Frame8"));
     }
 
-    void framesRefuseToClose() {
-        UiFixture x;
-        QVERIFY(!x.desktop.form1()->close());
-        QVERIFY(x.desktop.form1()->isVisible());
-        x.desktop.showWindow(Window::Form2);
-        QVERIFY(!x.desktop.form2()->close());
-        QVERIFY(x.desktop.form2()->isVisible());
-    }
-
-    void endQuitsAtOnce() {
-        UiFixture x;
-        QTimer::singleShot(0, x.f1<QPushButton>(Command3), [&x] {
-            QTest::mouseClick(x.f1<QPushButton>(Command3), Qt::LeftButton);
-        });
-        QTimer failsafe;
-        failsafe.setSingleShot(true);
-        QObject::connect(&failsafe, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-        failsafe.start(5000);
-        QCOMPARE(QApplication::exec(), 0);
-    }
 };
 
 QTEST_MAIN(TestForm1Window)

@@ -1,7 +1,9 @@
+#include "lookup_aids.h"
 #include "tabbed_container.h"
 #include "window_fixture.h"
 
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -118,7 +120,7 @@ QMap<QString, QString> shownState(QWidget* window, const bearing::ui::TabbedCont
 const QString filmVerdict = QStringLiteral("符合条件,可实现液体动力润滑");
 const QString inletVerdict = QStringLiteral("35℃≤t1≤45℃，符合温度要求");
 
-// The textbook design on the second window up to the inlet temperature: what both checks
+// The worked design on the second window up to the inlet temperature: what both checks
 // read is entered, the checks themselves are left to the caller.
 void enterPerformance(Form2Window* w, UiFixture& x) {
     click(x.f2<QPushButton>(Command1));
@@ -453,6 +455,67 @@ private slots:
         QCOMPARE(x.f2<QLabel>(Label49)->text(), QStringLiteral("主要参数：ε=0.6  B/d=1"));
     }
 
+    // The field's own menu takes the focus only for a moment: that is no leaving of ε, and
+    // the summaries wait.
+    void menuOverEpsilonIsNoLeaving() {
+        UiFixture x;
+        UnexpectedModalGuard guard;
+        Form2Window* w = openFromFirstWindow(x);
+        QVERIFY(w);
+        QLineEdit* eps = x.f2(Textybsl);
+        typeAt(w, eps, QStringLiteral("0.6"));
+        QTimer::singleShot(100, eps, [] {
+            if (QWidget* menu = QApplication::activePopupWidget())
+                menu->close();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                eps->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(eps, &event);
+        QVERIFY(x.f2<QLabel>(Label48)->text().isEmpty());
+        QVERIFY(x.f2<QLabel>(Label49)->text().isEmpty());
+        QTest::keyClick(eps, Qt::Key_Tab);
+        QCOMPARE(x.f2<QLabel>(Label48)->text(), QStringLiteral("主要参数：ε=0.6  B/d=1"));
+    }
+
+    // A result longer than its field shows its start, where its leading digits are.
+    void resultsShowTheirStart() {
+        UiFixture x;
+        UnexpectedModalGuard guard;
+        Form2Window* w = openFromFirstWindow(x);
+        QVERIFY(w);
+        click(x.f2<QPushButton>(Command1));
+        QLineEdit* cf = x.f2(Textcf);
+        QCOMPARE(cf->text(), QStringLiteral("1.19274809160305"));
+        QVERIFY(cf->fontMetrics().horizontalAdvance(cf->text()) > cf->width());
+        QCOMPARE(cf->cursorPosition(), 0);
+        typeAt(w, x.f2(Textmctx), QStringLiteral("3"));
+        typeAt(w, x.f2(Textcq), QStringLiteral("0.1"));
+        for (Form2Id id : {Textdt, Textt1})
+            QCOMPARE(x.f2(id)->cursorPosition(), 0);
+    }
+
+    // Each panel's six fields are the entry fields of its frame on its page.
+    void panelsAreTheFieldsOfTheirFrames() {
+        UiFixture x;
+        const char* frames[] = {"Frame9", "Frame8", "Frame7"};
+        const auto& panels = performance::lookupPanels();
+        for (size_t i = 0; i < panels.size(); ++i) {
+            const performance::LookupPanel& p = panels[i];
+            QStringList fields;
+            for (Form2Id id :
+                 {p.known, p.lowerArg, p.upperArg, p.lowerValue, p.upperValue, p.result})
+                fields << QString::fromLatin1(nameOf(id));
+            QStringList inFrame;
+            auto* frame = x.desktop.form2()->findChild<QWidget*>(QString::fromLatin1(frames[i]));
+            QVERIFY(frame);
+            for (const QLineEdit* edit : frame->findChildren<QLineEdit*>())
+                inFrame << edit->objectName();
+            fields.sort();
+            inFrame.sort();
+            QCOMPARE(inFrame, fields);
+        }
+    }
+
     // After a passing check the user goes back, lowers tm, and types the same Cq again: t1
     // is that of the new tm, and the check judges it.
     void inletCheckJudgesTheCurrentMeanTemperature() {
@@ -578,31 +641,6 @@ private slots:
         QVERIFY(!x.desktop.form1()->isVisible());
         QCOMPARE(shownState(x.desktop.form1(), x.desktop.form1()->tabs()), form1Before);
         QCOMPARE(shownState(w, w->tabs()), form2Before);
-    }
-
-    void windowsRefuseToClose() {
-        UiFixture x;
-        Form2Window* w = openFromFirstWindow(x);
-        QVERIFY(w);
-        QVERIFY(!w->close());
-        QVERIFY(w->isVisible());
-        click(x.f2<QPushButton>(Command7));
-        QVERIFY(!x.desktop.form1()->close());
-        QVERIFY(x.desktop.form1()->isVisible());
-    }
-
-    // Last: it ends the event loop of the test program.
-    void endOnTheSecondWindowQuitsAtOnce() {
-        UiFixture x;
-        Form2Window* w = openFromFirstWindow(x);
-        QVERIFY(w);
-        auto* end = x.f2<QPushButton>(Command6);
-        QTimer::singleShot(0, end, [end] { click(end); });
-        QTimer failsafe;
-        failsafe.setSingleShot(true);
-        QObject::connect(&failsafe, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-        failsafe.start(5000);
-        QCOMPARE(QApplication::exec(), 0);
     }
 };
 

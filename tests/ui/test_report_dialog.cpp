@@ -195,13 +195,15 @@ private slots:
         QVERIFY(w);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
+        // Anything but the save dialog fails the test at once, also while the press runs.
+        UnexpectedModalGuard guard(
+            [](QWidget* modal) { return qobject_cast<QFileDialog*>(modal); });
         ModalAnswerer answerer(onSaveDialog([&](QFileDialog* dialog) {
             typeFileName(dialog, dir.path(), QStringLiteral("design"));
             clickDialogButton(dialog, QDialogButtonBox::Cancel);
         }));
         pressSave(x);
         QVERIFY(answerer.seen);
-        UnexpectedModalGuard guard;
         QTest::qWait(100); // an error box would have shown by now
         QVERIFY(QDir(dir.path()).isEmpty());
         QVERIFY(w->isVisible());

@@ -166,6 +166,26 @@ private slots:
         QVERIFY(QFile::exists(stale)); // not this user's to remove
     }
 
+    // Each user runs a copy of their own: the lock of one user's copy keeps no other user out.
+    void eachUserRunsACopy() {
+        std::optional<SingleInstance> mine;
+        if (!unprivileged::isChild()) {
+            if (::geteuid() != 0)
+                QSKIP("only root can run a second user");
+            mine.emplace();
+            QVERIFY(mine->isFirst() && mine->isGuarded());
+            switch (unprivileged::run()) {
+            case unprivileged::Where::Here:
+            case unprivileged::Where::Nowhere:
+                QSKIP("no unprivileged user to run as (setpriv)");
+            case unprivileged::Where::Elsewhere:
+                return;
+            }
+        }
+        const SingleInstance theirs;
+        QVERIFY(theirs.isFirst());
+    }
+
 private:
     // The id of a process that has ended.
     static qint64 deadProcessId() {

@@ -40,7 +40,7 @@ struct UiFixture {
     bearing::ui::AppDesktop desktop;
 };
 
-// The working conditions of the textbook design, typed into the first window key by key in
+// The working conditions of the worked design, typed into the first window key by key in
 // the entry order; tm is left open so that a design can miss the inlet temperature range.
 inline void typeWorkedConditions(UiFixture& x, const QString& tm = QStringLiteral("50")) {
     using enum bearing::Form1Id;
@@ -104,13 +104,15 @@ inline void pressOk(QWidget* modal) {
         modal->close();
 }
 
-// Fails fast when a modal box shows that the test did not ask for.
+// Fails fast when a modal box shows that the test did not ask for; `expected` tells the ones
+// it did (answered by a ModalAnswerer of its own).
 class UnexpectedModalGuard : public QObject {
 public:
-    UnexpectedModalGuard() {
+    explicit UnexpectedModalGuard(std::function<bool(QWidget*)> expected = {}) {
         timer_.setInterval(50);
-        QObject::connect(&timer_, &QTimer::timeout, this, [] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
+        QObject::connect(&timer_, &QTimer::timeout, this, [expected = std::move(expected)] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal && !(expected && expected(modal))) {
                 qWarning("unexpected modal window: %s", qPrintable(modal->windowTitle()));
                 modal->close();
                 QTest::qFail("an unexpected modal window appeared", __FILE__, __LINE__);

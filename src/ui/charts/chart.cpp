@@ -34,6 +34,12 @@ QImage draw(Chart chart, qreal devicePixelRatio) {
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    paint(chart, painter);
+    return image;
+}
+
+void paint(Chart chart, QPainter& painter) {
+    const QSize size = pixelSize(chart);
     switch (chart) {
     case Chart::Table2:
         paintMaterialTable(painter, size);
@@ -54,7 +60,6 @@ QImage draw(Chart chart, qreal devicePixelRatio) {
         paintCoefficientTable(painter, size, reference::flowCoefficients());
         break;
     }
-    return image;
 }
 
 QList<TableCell> tableCells(Chart chart) {

@@ -6,6 +6,8 @@
 #include <QSize>
 #include <QString>
 
+class QPainter;
+
 // The reference pictures that the windows show beside their inputs, drawn from the data of
 // the reference tables.
 namespace bearing::charts {
@@ -26,6 +28,9 @@ QSize pixelSize(Chart chart);
 // The picture on a white background, pixelSize(chart)·devicePixelRatio device pixels large and
 // tagged with that ratio, so that it is sharp on a high-density screen.
 QImage draw(Chart chart, qreal devicePixelRatio);
+
+// Paints the picture in logical pixels onto a white surface of pixelSize(chart).
+void paint(Chart chart, QPainter& painter);
 
 // A ruled cell of a table picture, in logical pixels: its rules lie on the pixels of the
 // rectangle's left and top edges and just past its right and bottom edges (at x + width and

@@ -18,12 +18,15 @@ void ChartPanel::setTopTwips(int twips) {
     move(x(), ui::px(twips));
 }
 
+const QImage& ChartPanel::pictureFor(qreal devicePixelRatio) {
+    if (picture_.isNull() || picture_.devicePixelRatio() != devicePixelRatio)
+        picture_ = draw(chart_, devicePixelRatio);
+    return picture_;
+}
+
 void ChartPanel::paintEvent(QPaintEvent*) {
-    const qreal ratio = devicePixelRatioF();
-    if (picture_.isNull() || picture_.devicePixelRatio() != ratio)
-        picture_ = draw(chart_, ratio);
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), picture_);
+    painter.drawImage(QPoint(0, 0), pictureFor(devicePixelRatioF()));
 }
 
 } // namespace bearing::charts

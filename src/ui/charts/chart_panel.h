@@ -28,6 +28,9 @@ public:
     void setTopTwips(int twips);
 
     bool isDrawn() const { return !picture_.isNull(); }
+    // The picture for a screen of that pixel ratio: drawn once, and again when the panel
+    // comes onto a screen of another ratio.
+    const QImage& pictureFor(qreal devicePixelRatio);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

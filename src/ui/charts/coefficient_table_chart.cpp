@@ -1,5 +1,5 @@
-#include "fonts.h"
 #include "chart_painters.h"
+#include "fonts.h"
 #include "grid_table.h"
 #include "reference_tables.h"
 

@@ -1,5 +1,5 @@
-#include "fonts.h"
 #include "chart_painters.h"
+#include "fonts.h"
 #include "merged_table.h"
 #include "reference_tables.h"
 

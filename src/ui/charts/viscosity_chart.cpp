@@ -1,7 +1,7 @@
 #include "viscosity_chart.h"
 
-#include "fonts.h"
 #include "chart_painters.h"
+#include "fonts.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,6 +1,10 @@
 #include "chart.h"
+#include "reference_tables.h"
+#include "text_recorder.h"
 #include "viscosity_chart.h"
 
+#include <QPainter>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
@@ -41,6 +45,42 @@ void addTableRows() {
         for (int ratio : {1, 2})
             QTest::addRow("%s at %dx", name, ratio) << chart << ratio;
     }
+}
+
+// The texts of a table's cells as its data gives them, in the order of its cells: for a
+// coefficient table the B/d heading (B over d), the ε heading, the ε values, then each row's
+// B/d and values.
+QStringList textsOfTheData(Chart chart) {
+    namespace reference = bearing::reference;
+    const auto merged = [](const QList<reference::MergedTable>& tables) {
+        QStringList texts;
+        for (const reference::MergedTable& table : tables)
+            for (const reference::Cell& cell : reference::cellsOf(table))
+                texts << cell.text;
+        return texts;
+    };
+    const auto coefficients = [](const reference::CoefficientTable& table) {
+        QStringList texts{QStringLiteral("Bd"), table.columnHeading};
+        texts << table.columns;
+        for (qsizetype row = 0; row < table.rows.size(); ++row)
+            texts << table.rows[row] << table.cells[row];
+        return texts;
+    };
+    switch (chart) {
+    case Chart::Table2:
+        return merged({reference::materialTable()});
+    case Chart::Table3:
+        return merged(reference::oilSelectionTables());
+    case Chart::Table5:
+        return coefficients(reference::loadCoefficients());
+    case Chart::Table6:
+        return coefficients(reference::frictionCoefficients());
+    case Chart::Table7:
+        return coefficients(reference::flowCoefficients());
+    case Chart::Figure4:
+        break;
+    }
+    return {};
 }
 
 } // namespace
@@ -124,6 +164,49 @@ private slots:
                 QVERIFY2(inked, name);
             }
         }
+    }
+
+    // Every cell shows its own text from the table's data: what is painted within a cell's
+    // rules, line after line, is the text the data gives that cell.
+    void cellsShowTheirOwnTexts_data() { addTableRows(); }
+    void cellsShowTheirOwnTexts() {
+        QFETCH(Chart, chart);
+        TextRecorder recorder(pixelSize(chart));
+        {
+            QPainter painter(&recorder);
+            paint(chart, painter);
+        }
+        const auto squeezed = [](QString text) {
+            return text.remove(QRegularExpression(QStringLiteral("\\s")));
+        };
+        const QList<TableCell> cells = tableCells(chart);
+        const QStringList expected = textsOfTheData(chart);
+        QCOMPARE(cells.size(), expected.size());
+        for (qsizetype i = 0; i < cells.size(); ++i) {
+            QString drawn;
+            for (const TextRecorder::Text& text : recorder.texts())
+                if (QRectF(cells[i].rect).contains(text.at))
+                    drawn += text.text;
+            QCOMPARE(squeezed(drawn), squeezed(expected[i]));
+        }
+    }
+
+    // Table 3 states the load case of each of its two tables above it.
+    void oilTablesStateTheirConditions() {
+        TextRecorder recorder(pixelSize(Chart::Table3));
+        {
+            QPainter painter(&recorder);
+            paint(Chart::Table3, painter);
+        }
+        QStringList drawn;
+        for (const TextRecorder::Text& text : recorder.texts())
+            drawn << text.text;
+        for (const bearing::reference::MergedTable& table :
+             bearing::reference::oilSelectionTables())
+            for (const QString& condition : table.conditions)
+                QVERIFY2(drawn.contains(condition), qPrintable(condition));
+        QVERIFY(drawn.contains(QStringLiteral("p≤3MPa")));
+        QVERIFY(drawn.contains(QStringLiteral("p=3.0～7.5MPa")));
     }
 
     void cellsOfATableDoNotOverlap_data() { addTableRows(); }
@@ -255,8 +338,9 @@ private slots:
             for (const QPointF& p : std::as_const(samples))
                 nearestOther = std::min(nearestOther, distance(p, segment(all.at(other))));
             // Clearly nearer its own line than any other.
-            QVERIFY2(nearestOther >= nearestOwn + 4, qPrintable(all.at(other).grade + QStringLiteral(" at ") +
-                                                     QString::number(nearestOther)));
+            QVERIFY2(nearestOther >= nearestOwn + 4,
+                     qPrintable(all.at(other).grade + QStringLiteral(" at ") +
+                                QString::number(nearestOther)));
         }
     }
 

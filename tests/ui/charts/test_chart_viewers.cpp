@@ -313,6 +313,20 @@ private slots:
 
     // The picture is made when the panel is first painted, and the panel shows it from its
     // top-left corner at one picture pixel per screen pixel.
+    // A panel moved to a screen of another density draws its picture again for it.
+    void pictureFollowsTheScreensDensity() {
+        QWidget frame;
+        ChartPanel panel(Chart::Table7, &frame);
+        const QImage normal = panel.pictureFor(1);
+        QCOMPARE(normal.devicePixelRatio(), 1.0);
+        QCOMPARE(normal.size(), pixelSize(Chart::Table7));
+        const QImage dense = panel.pictureFor(2);
+        QCOMPARE(dense.devicePixelRatio(), 2.0);
+        QCOMPARE(dense.size(), pixelSize(Chart::Table7) * 2);
+        QCOMPARE(panel.pictureFor(1.5).devicePixelRatio(), 1.5);
+        QCOMPARE(panel.pictureFor(1).size(), pixelSize(Chart::Table7));
+    }
+
     void panelShowsItsPictureOnceShown_data() {
         QTest::addColumn<ViewerSpec>("spec");
         QTest::newRow("table 2") << materialViewer();

@@ -1,4 +1,4 @@
-#include "classic_frame.h"
+#include "etched_frame.h"
 
 #include <QPainter>
 
@@ -12,14 +12,14 @@ constexpr int captionGap = 2;
 
 } // namespace
 
-ClassicFrame::ClassicFrame(const QString& title, QWidget* parent) : QGroupBox(title, parent) {}
+EtchedFrame::EtchedFrame(const QString& title, QWidget* parent) : QGroupBox(title, parent) {}
 
-QRect ClassicFrame::borderRect() const {
+QRect EtchedFrame::borderRect() const {
     const int top = title().isEmpty() ? 0 : fontMetrics().height() / 2;
     return {0, top, width() - 1, height() - 1 - top};
 }
 
-void ClassicFrame::paintEvent(QPaintEvent*) {
+void EtchedFrame::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect border = borderRect();
     // Etched: a shadow line, and a light one just inside and below it.
@@ -32,7 +32,8 @@ void ClassicFrame::paintEvent(QPaintEvent*) {
     const QString caption = title();
     const QRect text(captionLeft, 0, fontMetrics().horizontalAdvance(caption),
                      fontMetrics().height());
-    painter.fillRect(text.adjusted(-captionGap, 0, captionGap, 0), palette().color(QPalette::Window));
+    painter.fillRect(text.adjusted(-captionGap, 0, captionGap, 0),
+                     palette().color(QPalette::Window));
     painter.setPen(palette().color(QPalette::WindowText));
     painter.setFont(font());
     painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption);

@@ -4,14 +4,14 @@
 
 namespace bearing::ui {
 
-// A frame as the classic desktop draws it: an etched border whose top runs through the middle
-// of the caption, the caption breaking the line near its left end. The caption takes no room
+// A frame with an etched border whose top runs through the middle of the caption, the caption
+// breaking the line near its left end. The caption takes no room
 // of its own, so the children sit where the layout places them, clear of the border.
-class ClassicFrame : public QGroupBox {
+class EtchedFrame : public QGroupBox {
     Q_OBJECT
 
 public:
-    explicit ClassicFrame(const QString& title, QWidget* parent = nullptr);
+    explicit EtchedFrame(const QString& title, QWidget* parent = nullptr);
 
     // The border's rectangle (its outer line), in the frame's own coordinates.
     QRect borderRect() const;
