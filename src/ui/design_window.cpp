@@ -1,14 +1,33 @@
 #include "design_window.h"
 
+#include "chart_marks.h"
+#include "chart_panel.h"
 #include "window_frame.h"
 
 #include <QCloseEvent>
+#include <QPointer>
 
 namespace bearing::ui {
 
 DesignWindow::DesignWindow(const QString& name, QWidget* parent) : QWidget(parent) {
     setObjectName(name);
     setUpDesignWindow(this);
+}
+
+void DesignWindow::markPicturesFor(const Design& design) {
+    // Guarded: a field may still change while the window takes its children down.
+    QList<QPointer<charts::ChartPanel>> panels;
+    for (const charts::Viewer& viewer : std::as_const(viewers_))
+        panels << viewer.panel;
+    const auto refresh = [panels, &design] {
+        for (const QPointer<charts::ChartPanel>& panel : panels)
+            if (panel)
+                panel->setMarks(charts::marksFor(panel->chart(), design));
+    };
+    for (const Sheet* sheet :
+         {static_cast<const Sheet*>(&design.form1), static_cast<const Sheet*>(&design.form2)})
+        connect(sheet, &Sheet::fieldChanged, this, refresh);
+    refresh();
 }
 
 void DesignWindow::closeEvent(QCloseEvent* event) {

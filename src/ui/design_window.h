@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chart_viewer.h"
+#include "design.h"
 
 #include <QList>
 #include <QWidget>
@@ -23,6 +24,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The pictures point at what the design needs; their marks follow every change of it.
+    void markPicturesFor(const Design& design);
 
     TabbedContainer* tabs_ = nullptr;
     SheetBinding* binding_ = nullptr;

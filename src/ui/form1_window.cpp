@@ -30,6 +30,7 @@ Form1Window::Form1Window(Design& design, QWidget* parent)
     setWindowIcon(QIcon(empty));
     buildLayout(design.form1);
     binding_ = new SheetBinding(design.form1, this);
+    markPicturesFor(design);
     setFocusOrder();
     widgetFor(Form1Id::Textf)->setFocus();
 }

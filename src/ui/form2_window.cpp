@@ -27,6 +27,7 @@ Form2Window::Form2Window(Design& design, QWidget* parent)
     : DesignWindow(QStringLiteral("Form2"), parent) {
     buildLayout(design.form2);
     binding_ = new SheetBinding(design.form2, this);
+    markPicturesFor(design);
     setFocusOrder();
 }
 

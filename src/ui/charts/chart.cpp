@@ -62,30 +62,28 @@ void paint(Chart chart, QPainter& painter) {
     }
 }
 
-QList<TableCell> tableCells(Chart chart) {
+QList<PlacedGrid> gridsOf(Chart chart) {
     const QSize size = pixelSize(chart);
-    QList<PlacedGrid> grids;
     switch (chart) {
     case Chart::Table2:
-        grids = materialTableGrids(size);
-        break;
+        return materialTableGrids(size);
     case Chart::Table3:
-        grids = oilSelectionGrids(size);
-        break;
+        return oilSelectionGrids(size);
     case Chart::Figure4:
         break;
     case Chart::Table5:
-        grids = {coefficientTableGrid(size, reference::loadCoefficients())};
-        break;
+        return {coefficientTableGrid(size, reference::loadCoefficients())};
     case Chart::Table6:
-        grids = {coefficientTableGrid(size, reference::frictionCoefficients())};
-        break;
+        return {coefficientTableGrid(size, reference::frictionCoefficients())};
     case Chart::Table7:
-        grids = {coefficientTableGrid(size, reference::flowCoefficients())};
-        break;
+        return {coefficientTableGrid(size, reference::flowCoefficients())};
     }
+    return {};
+}
+
+QList<TableCell> tableCells(Chart chart) {
     QList<TableCell> cells;
-    for (const PlacedGrid& placed : grids) {
+    for (const PlacedGrid& placed : gridsOf(chart)) {
         for (const GridCell& cell : placed.grid.cells)
             cells.append({cellRect(placed.grid, placed.topLeft, cell), cell.text});
     }

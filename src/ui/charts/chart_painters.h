@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chart.h"
 #include "grid_table.h"
 
 #include <QList>
@@ -25,5 +26,8 @@ void paintCoefficientTable(QPainter& painter, QSize size, const reference::Coeff
 PlacedGrid coefficientTableGrid(QSize size, const reference::CoefficientTable& table);
 
 void paintViscosityChart(QPainter& painter, QSize size);
+
+// The ruled grids of a table picture, in its order of painting; none for figure 4.
+QList<PlacedGrid> gridsOf(Chart chart);
 
 } // namespace bearing::charts

@@ -2,7 +2,11 @@
 
 #include "layout_units.h"
 
+#include "mark_painter.h"
+
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace bearing::charts {
 
@@ -24,9 +28,31 @@ const QImage& ChartPanel::pictureFor(qreal devicePixelRatio) {
     return picture_;
 }
 
+void ChartPanel::setMarks(const QList<Mark>& marks) {
+    marks_ = marks;
+    update();
+}
+
 void ChartPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), pictureFor(devicePixelRatioF()));
+    paintMarks(painter, marks_, chart_);
+}
+
+bool ChartPanel::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const QPoint at = static_cast<QHelpEvent*>(event)->pos();
+    // The most particular mark under the pointer speaks: the last one painted.
+    for (auto mark = marks_.crbegin(); mark != marks_.crend(); ++mark) {
+        if (covers(*mark, at)) {
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), mark->tip, this);
+            return true;
+        }
+    }
+    QToolTip::hideText();
+    event->ignore();
+    return true;
 }
 
 } // namespace bearing::charts

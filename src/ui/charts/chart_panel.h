@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chart.h"
+#include "chart_marks.h"
 
 #include <QImage>
 #include <QWidget>
@@ -32,7 +33,13 @@ public:
     // comes onto a screen of another ratio.
     const QImage& pictureFor(qreal devicePixelRatio);
 
+    // What the picture points at for the design at hand, drawn over it. A new set of marks
+    // repaints them over the same picture; the picture itself is not drawn again.
+    const QList<Mark>& marks() const { return marks_; }
+    void setMarks(const QList<Mark>& marks);
+
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -40,6 +47,7 @@ private:
     int leftTwips_ = 0;
     int topTwips_ = 0;
     QImage picture_;
+    QList<Mark> marks_;
 };
 
 } // namespace bearing::charts
