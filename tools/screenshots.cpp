@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
 
     // Qt's own windows, in the program's language: the save dialog and a warning box.
     const auto grabNextModal = [&dir](const QString& name) {
-        QTimer::singleShot(300, [&dir, name] {
+        QTimer::singleShot(300, qApp, [&dir, name] {
             if (QWidget* modal = QApplication::activeModalWidget()) {
                 modal->grab().save(dir.filePath(name));
                 modal->close();

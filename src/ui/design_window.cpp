@@ -4,12 +4,30 @@
 #include "chart_panel.h"
 #include "window_frame.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QPointer>
 
 namespace bearing::ui {
 
+namespace {
+
+// A plain top-level widget is a "filler" to a screen reader, which then does not say the
+// window's title when it comes up; a window is announced by its title.
+QAccessibleInterface* windowFactory(const QString&, QObject* object) {
+    if (auto* window = qobject_cast<DesignWindow*>(object))
+        return new QAccessibleWidget(window, QAccessible::Window);
+    return nullptr;
+}
+
+} // namespace
+
 DesignWindow::DesignWindow(const QString& name, QWidget* parent) : QWidget(parent) {
+    static const bool accessible = [] {
+        QAccessible::installFactory(windowFactory);
+        return true;
+    }();
+    (void)accessible;
     setObjectName(name);
     setUpDesignWindow(this);
 }

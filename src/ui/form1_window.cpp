@@ -1,5 +1,6 @@
 #include "form1_window.h"
 
+#include "announcements.h"
 #include "chart_viewer.h"
 #include "layout_units.h"
 #include "sheet_binding.h"
@@ -30,6 +31,7 @@ Form1Window::Form1Window(Design& design, QWidget* parent)
     setWindowIcon(QIcon(empty));
     buildLayout(design.form1);
     binding_ = new SheetBinding(design.form1, this);
+    announceFields();
     markPicturesFor(design);
     setFocusOrder();
     widgetFor(Form1Id::Textf)->setFocus();
@@ -136,6 +138,34 @@ void Form1Window::buildLayout(const Sheet& sheet) {
     buildWidgets(this, sheet, {
         {"Command2", "下一步", 7260, 7560, 1115, 350, bold9},
         {"Command3", "结束", 9150, 7560, 1115, 350, bold9},
+    });
+}
+
+// Who announces each field to a screen reader: its label, then its unit or hint.
+void Form1Window::announceFields() {
+    announce(this, {
+        {"Textf", "Label1"},
+        {"Textn", "Label2"},
+        {"Textd", "Label3"},
+        {"Cmb1", "Label4"},
+        {"Cmb2", "Label9"},
+        {"Textbd", "Label5"},
+        {"Textb", "Label6", nullptr, nullptr, "Label15"},
+        {"Cmb3", "Label7", nullptr, "按表二选择的轴承材料：名称"},
+        {"Cmb4", nullptr, nullptr, "按表二选择的轴承材料：代号"},
+        {"Textpp", "Label12", nullptr, nullptr, "Label29"},
+        {"Textvv", "Label13", nullptr, nullptr, "Label28"},
+        {"Textpv", "Label14", nullptr, nullptr, "Label27"},
+        {"Textp", "Label34", nullptr, nullptr, "Label37"},
+        {"Textv", "Label35", nullptr, nullptr, "Label38"},
+        {"Textpv1", "Label36", nullptr, nullptr, "Label39"},
+        {"Textjx", "Label16"},
+        {"Cmb5", "Label18"},
+        {"Textmd", "Label19", nullptr, nullptr, "Label22"},
+        {"Textcp", "Label20", nullptr, nullptr, "Label21"},
+        {"Texttm", "Label23", nullptr, nullptr, "Label25"},
+        {"Textyunn", "Label26", nullptr, nullptr, "Label30"},
+        {"Textdongn", "Label24", nullptr, nullptr, "Label31"},
     });
 }
 

@@ -17,6 +17,7 @@ public:
 
 private:
     void buildLayout(const Sheet& sheet);
+    void announceFields();
     void setFocusOrder();
 };
 

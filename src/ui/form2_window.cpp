@@ -1,5 +1,6 @@
 #include "form2_window.h"
 
+#include "announcements.h"
 #include "chart_viewer.h"
 #include "layout_units.h"
 #include "sheet_binding.h"
@@ -27,6 +28,7 @@ Form2Window::Form2Window(Design& design, QWidget* parent)
     : DesignWindow(QStringLiteral("Form2"), parent) {
     buildLayout(design.form2);
     binding_ = new SheetBinding(design.form2, this);
+    announceFields();
     markPicturesFor(design);
     setFocusOrder();
 }
@@ -178,6 +180,48 @@ void Form2Window::buildLayout(const Sheet& sheet) {
         {"Command5", "保存主要参数", 6960, 7620, 1455, 350, bold9},
         {"Command7", "上一步", 8640, 7620, 975, 350, bold9},
         {"Command6", "结束", 10380, 7620, 975, 350, bold9},
+    });
+}
+
+// Who announces each field to a screen reader: its label (in a look-up panel after the caption
+// of its row), then its unit or hint. A result without a label of its own is named as the
+// report names it.
+void Form2Window::announceFields() {
+    announce(this, {
+        {"Textcf", nullptr, nullptr, "承载量系数CF为"},
+        {"Textybsl", "Label1"},
+        {"Texthmin", "Label2", nullptr, nullptr, "Label11"},
+        {"Texts", "Label8", nullptr, nullptr, "Label9"},
+        {"Textrz1", "Label3", nullptr, nullptr, "Label5"},
+        {"Textrz2", "Label4", nullptr, nullptr, "Label6"},
+        {"Textmctx", "Label7"},
+        {"Textcq", "Label12"},
+        {"Textdt", "Label13", nullptr, nullptr, nullptr, "℃"},
+        {"Textt1", "Label14", nullptr, "进油温度t1为", "Label25"},
+        {"Textmc", "Label16"},
+        {"Textgh", "Label17", nullptr, nullptr, "Label18"},
+        {"Textqv", "Label19", nullptr, nullptr, nullptr, "m3/s"},
+        {"Textzjjx", "Label20", nullptr, "轴承直径间隙△为", "Label21"},
+        {"Textmin", "Label22", nullptr, nullptr, nullptr, "mm"},
+        {"Textmax", "Label23", nullptr, "制造保证间隙范围为  △max", "Label24"},
+        {"Textccf", "Label32"},
+        {"Texty", "Label33"},
+        {"Textccf1", "Label30"},
+        {"Textccf2", "Label29", "Label30"},
+        {"Texty1", "Label28"},
+        {"Texty2", "Label31", "Label28"},
+        {"Textyy", "Label35"},
+        {"Textccff", "Label34"},
+        {"Textyy1", "Label37"},
+        {"Textyy2", "Label38", "Label37"},
+        {"Textccff1", "Label39"},
+        {"Textccff2", "Label36", "Label39"},
+        {"Textyyy", "Label46"},
+        {"Textccq", "Label47"},
+        {"Textyyy1", "Label44"},
+        {"Textyyy2", "Label43", "Label44"},
+        {"Textccq1", "Label42"},
+        {"Textccq2", "Label45", "Label42"},
     });
 }
 

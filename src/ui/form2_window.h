@@ -20,6 +20,7 @@ protected:
 
 private:
     void buildLayout(const Sheet& sheet);
+    void announceFields();
     void setFocusOrder();
 
     bool shownBefore_ = false;

@@ -1,5 +1,6 @@
 #include "list_combo.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
@@ -24,9 +25,51 @@ bool stepsThroughList(const QKeyEvent& event) {
     }
 }
 
+// A list as a screen reader meets it: named by its label like any field (Qt's own combo box
+// on Linux gives its text as its name instead), its shown text as its value, and opened by
+// the "show menu" action.
+class AccessibleList : public QAccessibleWidget {
+public:
+    explicit AccessibleList(ListCombo* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value)
+            return list()->currentText();
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override {
+        return {showMenuAction(), setFocusAction()};
+    }
+    void doAction(const QString& action) override {
+        if (action == showMenuAction())
+            list()->showPopup();
+        else if (action == setFocusAction())
+            list()->setFocus(Qt::OtherFocusReason);
+    }
+    QStringList keyBindingsForAction(const QString& action) const override {
+        if (action == showMenuAction())
+            return {QKeySequence(Qt::ALT | Qt::Key_Down).toString(QKeySequence::NativeText)};
+        return {};
+    }
+
+private:
+    ListCombo* list() const { return static_cast<ListCombo*>(widget()); }
+};
+
+QAccessibleInterface* listFactory(const QString&, QObject* object) {
+    if (auto* list = qobject_cast<ListCombo*>(object))
+        return new AccessibleList(list);
+    return nullptr;
+}
+
 } // namespace
 
 ListCombo::ListCombo(bool editable, QWidget* parent) : QComboBox(parent) {
+    static const bool accessible = [] {
+        QAccessible::installFactory(listFactory);
+        return true;
+    }();
+    (void)accessible;
     setEditable(editable);
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(20);

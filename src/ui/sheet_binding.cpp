@@ -67,6 +67,7 @@ void SheetBinding::bind(int field, QWidget* widget) {
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         connect(button, &QAbstractButton::clicked, this,
                 [this, field] { sheet_.fireAt(field, Event::Pressed); });
+        button->installEventFilter(this);
     }
 }
 
@@ -122,6 +123,17 @@ bool SheetBinding::eventFilter(QObject* watched, QEvent* event) {
     if (it == fieldOf_.cend())
         return false;
     const int field = *it;
+    // Enter presses the button that has the focus, as Space does: a design by keys alone.
+    if (auto* button = qobject_cast<QAbstractButton*>(watched)) {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
+            key->modifiers() & ~Qt::KeypadModifier)
+            return false;
+        button->click();
+        return true;
+    }
     switch (event->type()) {
     case QEvent::KeyPress:
         if (sheet_.fieldAt(field).typing == Typing::Numeric) {

@@ -2,6 +2,7 @@
 
 #include "layout_units.h"
 
+#include <QShortcut>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 
@@ -30,6 +31,15 @@ TabbedContainer::TabbedContainer(const QStringList& captions, int stripHeightTwi
                             .arg(px(stripHeightTwips) - 2));
     bar_->raise();
     connect(bar_, &QTabBar::currentChanged, this, &TabbedContainer::showPage);
+    // Ctrl+Tab and Ctrl+Shift+Tab turn the pages from anywhere in the window, as in a tab
+    // widget; the arrow keys do once the tab strip has the focus.
+    const auto turn = [this](int by) {
+        setCurrentIndex((currentIndex() + by + bar_->count()) % bar_->count());
+    };
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this, this, [turn] { turn(1); });
+    for (const QKeySequence& back : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)})
+        new QShortcut(back, this, this, [turn] { turn(-1); });
     showPage(bar_->currentIndex());
 }
 

@@ -1,5 +1,6 @@
 #include "width_ratio_table.h"
 
+#include "accessible_table.h"
 #include "catalogues.h"
 #include "fonts.h"
 #include "layout_units.h"
@@ -30,6 +31,7 @@ QRect textLine(int left, int line) {
 } // namespace
 
 WidthRatioTable::WidthRatioTable(QWidget* parent) : QWidget(parent) {
+    charts::installAccessibleTables();
     setAutoFillBackground(true);
     // The table's background is the title-bar text colour, white in the usual schemes.
     setBackgroundRole(QPalette::HighlightedText);

@@ -2,15 +2,19 @@
 
 #include "layout_units.h"
 
+#include "accessible_table.h"
 #include "mark_painter.h"
 
+#include <QAccessible>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QToolTip>
 
 namespace bearing::charts {
 
-ChartPanel::ChartPanel(Chart chart, QWidget* frame) : QWidget(frame), chart_(chart) {}
+ChartPanel::ChartPanel(Chart chart, QWidget* frame) : QWidget(frame), chart_(chart) {
+    installAccessibleTables();
+}
 
 void ChartPanel::setLeftTwips(int twips) {
     leftTwips_ = twips;
@@ -31,6 +35,11 @@ const QImage& ChartPanel::pictureFor(qreal devicePixelRatio) {
 void ChartPanel::setMarks(const QList<Mark>& marks) {
     marks_ = marks;
     update();
+    // A screen reader hears what the picture now points at.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void ChartPanel::paintEvent(QPaintEvent*) {
