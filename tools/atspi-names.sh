@@ -14,15 +14,7 @@ if [ "${1:-}" = --inside ]; then
     /usr/bin/python3 tools/atspi_names.py
     exit
 fi
-missing=()
-for pkg in at-spi2-core python3-pyatspi dbus; do
-    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "ok installed" || missing+=("$pkg")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    sudo_cmd=""
-    [ "$(id -u)" = 0 ] || sudo_cmd=sudo
-    $sudo_cmd apt-get install -y "${missing[@]}"
-fi
+bash tools/setup.sh at-spi2-core python3-pyatspi dbus
 [ -x build/src/ui/bearing-design ] || { cmake -S . -B build >/dev/null && cmake --build build -j2 --target bearing-design; }
 
 xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- bash "$0" --inside

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing need on Debian 12; safe to run again.
+# Installs what building, running and testing need on Debian 12, and any further packages
+# named as arguments (a tool's own needs); safe to run again.
 set -euo pipefail
 
 packages=(g++ cmake make qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev fonts-noto-cjk
           xvfb xauth x11-utils imagemagick locales fonts-arphic-uming
-          qt6-translations-l10n libqt6svg6 desktop-file-utils appstream)
+          qt6-translations-l10n libqt6svg6 desktop-file-utils appstream "$@")
 
 missing=()
 for p in "${packages[@]}"; do

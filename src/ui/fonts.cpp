@@ -1,5 +1,6 @@
 #include "fonts.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStringList>
@@ -8,12 +9,25 @@ namespace bearing::ui {
 
 namespace {
 
+// The Song faces the desktop has, in order of preference. A family it lacks is not free: the
+// font database asks fontconfig for its substitutes for every font made from the list, so the
+// list holds only those that are there, asked once.
+const QStringList& songFamilies() {
+    static const QStringList families = [] {
+        QStringList present;
+        for (const QString& family :
+             {QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("AR PL UMing CN"),
+              QStringLiteral("Noto Serif CJK SC")})
+            if (QFontDatabase::hasFamily(family))
+                present << family;
+        return present;
+    }();
+    return families;
+}
+
 QFont songFace(bool bold) {
     QFont font;
-    static const QStringList families{QStringLiteral("SimSun"), QStringLiteral("宋体"),
-                                      QStringLiteral("AR PL UMing CN"),
-                                      QStringLiteral("Noto Serif CJK SC")};
-    font.setFamilies(families);
+    font.setFamilies(songFamilies());
     font.setStyleHint(QFont::Serif);
     font.setBold(bold);
     return font;

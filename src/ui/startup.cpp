@@ -3,6 +3,7 @@
 #include "fonts.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -34,6 +35,28 @@ public:
     }
 };
 
+// Gives the application its icon when the first window that shows it comes up: the second
+// window, a box or the save dialog. The first window shows an icon of its own, and drawing
+// the program's from its SVG would load the SVG module before the first window is up.
+class IconOnFirstUse : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            const auto* widget = static_cast<QWidget*>(watched);
+            if (widget->isWindow() && !widget->testAttribute(Qt::WA_SetWindowIcon)) {
+                QApplication::setWindowIcon(
+                    QIcon(QStringLiteral(":/icons/io.github.varnek.BearingDesign.svg")));
+                deleteLater();
+                qApp->removeEventFilter(this);
+            }
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 void setUpApplication() {
@@ -42,8 +65,8 @@ void setUpApplication() {
     // ("选择参数 — …"), where each title must read exactly as the program gives it.
     QApplication::setDesktopFileName(QStringLiteral("io.github.varnek.BearingDesign"));
     QApplication::setFont(fontFor(FontRole::Default));
-    QApplication::setWindowIcon(
-        QIcon(QStringLiteral(":/icons/io.github.varnek.BearingDesign.svg")));
+    if (QApplication::windowIcon().isNull())
+        qApp->installEventFilter(new IconOnFirstUse(qApp));
     // Qt's own texts (the save dialog, the boxes' buttons, the fields' menus) in Simplified
     // Chinese like the program's, whatever the desktop's language.
     const QLocale chinese(QLocale::Chinese, QLocale::China);

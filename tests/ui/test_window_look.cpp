@@ -1,9 +1,12 @@
+#include "fonts.h"
 #include "layout_units.h"
 #include "startup.h"
 #include "tabbed_container.h"
 #include "width_ratio_table.h"
 #include "window_fixture.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -67,6 +70,16 @@ class TestWindowLook : public QObject {
 
 private slots:
     void initTestCase() { ui::setUpApplication(); }
+
+    // The windows' face names only families the desktop has, in order of preference: a
+    // missing one would cost a fontconfig query for every font. The first is the one shown.
+    void songFaceNamesOnlyInstalledFamilies() {
+        const QFont font = ui::songFont(10.5);
+        QVERIFY(!font.families().isEmpty());
+        for (const QString& family : font.families())
+            QVERIFY2(QFontDatabase::hasFamily(family), qPrintable(family));
+        QCOMPARE(QFontInfo(font).family(), font.families().first());
+    }
 
     void frameBordersClearTheirChildren_data() {
         QTest::addColumn<int>("window");
