@@ -13,15 +13,21 @@ std::optional<QString> askReportFile(QWidget* parent) {
     // Qt's own dialog everywhere: its file-type texts are shown as given, and tests can
     // answer it like any other modal window.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    const QString textFiles = QStringLiteral("text(*.txt)");
     const QString allFiles = QStringLiteral("allfils(*.*)");
-    dialog.setNameFilters({QStringLiteral("text(*.txt)"), allFiles});
-    dialog.selectNameFilter(QStringLiteral("text(*.txt)"));
-    // Qt reads "*.*" as "names with a dot"; the all-files entry keeps its text and shows
-    // every file, README as well.
+    const QString pdfFiles = QStringLiteral("PDF(*.pdf)");
+    dialog.setNameFilters({textFiles, allFiles, pdfFiles});
+    dialog.selectNameFilter(textFiles);
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                     [&dialog, allFiles](const QString& filter) {
+                     [&dialog, allFiles, pdfFiles](const QString& filter) {
+                         // A name typed without an extension becomes a file of the chosen
+                         // type: the calculation sheet under PDF, the report otherwise.
+                         dialog.setDefaultSuffix(filter == pdfFiles ? QStringLiteral("pdf")
+                                                                    : QStringLiteral("txt"));
                          if (filter != allFiles)
                              return;
+                         // Qt reads "*.*" as "names with a dot"; the all-files entry keeps its
+                         // text and shows every file, README as well.
                          if (auto* files = dialog.findChild<QFileSystemModel*>())
                              files->setNameFilters({});
                      });
