@@ -310,7 +310,8 @@ private slots:
     }
 
     // The calculation sheet: a name ending in .pdf under any file type, or a name without
-    // an extension while the PDF type is chosen. The text type again brings back .txt.
+    // an extension while the PDF type is chosen. The text type again brings back .txt. An
+    // empty `typed` saves under the name the dialog shows.
     void savesTheSheetAsPdf_data() {
         QTest::addColumn<QList<int>>("typeSteps");
         QTest::addColumn<QString>("shownType");
@@ -330,6 +331,13 @@ private slots:
         QTest::newRow("no extension under text again")
             << QList<int>{2, -2} << QStringLiteral("text(*.txt)") << QStringLiteral("cs.txt")
             << QStringLiteral("design") << QStringLiteral("design.txt") << false;
+        // Qt gives the name the extension of the chosen type, which "*.*" has none of.
+        QTest::newRow("all files keep the proposed name")
+            << QList<int>{1} << QStringLiteral("allfils(*.*)") << QStringLiteral("cs.txt")
+            << QString() << QStringLiteral("cs.txt") << false;
+        QTest::newRow("all files keep the name PDF gave")
+            << QList<int>{2, -1} << QStringLiteral("allfils(*.*)") << QStringLiteral("cs.pdf")
+            << QString() << QStringLiteral("cs.pdf") << true;
         QTest::newRow("a .txt name under PDF")
             << QList<int>{2} << QStringLiteral("PDF(*.pdf)") << QStringLiteral("cs.pdf")
             << QStringLiteral("design.txt") << QStringLiteral("design.txt") << false;
@@ -354,7 +362,8 @@ private slots:
             for (int steps : typeSteps)
                 typeSeen = stepFileType(dialog, steps);
             nameSeen = typedName(dialog);
-            typeFileName(dialog, dir.path(), typed);
+            if (!typed.isEmpty())
+                typeFileName(dialog, dir.path(), typed);
             clickDialogButton(dialog, QDialogButtonBox::Save);
         }));
         pressSave(x);
