@@ -21,7 +21,7 @@ class QuietDesktop : public Desktop {
 public:
     void warnClearance() override {}
     void showWindow(Window) override {}
-    void focus(Window, int) override {}
+    void focus(Form1Id) override {}
     void quit() override {}
     std::optional<QString> askReportFileName() override { return std::nullopt; }
     void reportSaveFailed(const QString&, const QString&) override {}
