@@ -1,5 +1,7 @@
 // A design driven by arbitrary sequences of edits, program writes, list choices and button
-// presses: no field may ever show a NaN or an infinity, and the report must always be made.
+// presses: no field may ever show a NaN or an infinity, and the report and the calculation
+// sheet must always be made.
+#include "calculation_sheet.h"
 #include "fuzz_input.h"
 #include "performance.h"
 #include "report_file.h"
@@ -7,6 +9,7 @@
 #include "save_report.h"
 #include "selection.h"
 
+#include <QDate>
 #include <QStringList>
 
 #include <variant>
@@ -21,7 +24,7 @@ class QuietDesktop : public Desktop {
 public:
     void warnClearance() override {}
     void showWindow(Window) override {}
-    void focus(Window, int) override {}
+    void focus(Form1Id) override {}
     void quit() override {}
     std::optional<QString> askReportFileName() override { return std::nullopt; }
     void reportSaveFailed(const QString&, const QString&) override {}
@@ -86,6 +89,19 @@ void checkReport(const Design& design) {
         fuzz::fail("a refused report without a reason", QString());
 }
 
+// The sheet repeats field texts and works out values of its own: none of them may be a NaN or
+// an infinity, and every line of a section has a name.
+void checkCalculationSheet(const Design& design) {
+    const report::CalculationSheet sheet = report::calculationSheet(design, QDate(2024, 9, 1));
+    for (const QString& line : report::plainText(sheet))
+        if (fuzz::hasNonFinite(line))
+            fuzz::fail("the calculation sheet shows a NaN or an infinity", line);
+    for (const report::SheetSection& section : sheet.sections)
+        for (const report::SheetLine& line : section.lines)
+            if (line.name.isEmpty())
+                fuzz::fail("a line of the calculation sheet without a name", section.title);
+}
+
 // One operation; the fuzzer's own texts never spell a NaN or an infinity, so that any such
 // text in a field was written by the program.
 void step(Design& design, fuzz::Input& in) {
@@ -139,5 +155,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         checkSheet(design.form2, "Form2");
         checkReport(design);
     }
+    // Once a run, on the design as the run leaves it: making the sheet takes longer than a
+    // step.
+    checkCalculationSheet(design);
     return 0;
 }

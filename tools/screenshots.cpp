@@ -1,17 +1,22 @@
 // Fills in the worked design through the real windows and saves a picture of every tab of
-// both windows into the folder given as the only argument.
+// both windows into the folder given as the only argument, with the design's calculation
+// sheet as PDF (calculation-sheet.pdf) for screenshots.sh to picture.
 #include "app_desktop.h"
+#include "calculation_sheet.h"
 #include "design.h"
 #include "form1_window.h"
 #include "form2_window.h"
 #include "performance.h"
 #include "save_report.h"
 #include "selection.h"
+#include "sheet_pdf.h"
 #include "startup.h"
 #include "tabbed_container.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QTest>
 #include <QTimer>
 
@@ -82,6 +87,14 @@ int main(int argc, char** argv) {
     for (Form2Id id : {Form2Id::Command2, Form2Id::Command3, Form2Id::Command4})
         QTest::mouseClick(f2->widgetFor(id), Qt::LeftButton);
     saveTabs(f2, f2->tabs(), dir, QStringLiteral("form2-filled"));
+
+    // The sheet that "保存主要参数" writes under a .pdf name.
+    if (const auto sheet =
+            report::calculationSheetPdf(report::calculationSheet(design, QDate::currentDate()))) {
+        QFile file(dir.filePath(QStringLiteral("calculation-sheet.pdf")));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(*sheet);
+    }
 
     // Qt's own windows, in the program's language: the save dialog and a warning box.
     const auto grabNextModal = [&dir](const QString& name) {

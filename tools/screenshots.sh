@@ -12,5 +12,11 @@ for scale in 1 2; do
     mkdir -p "$folder"
     xvfb-run -a -s "-screen 0 1920x1200x24" env QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale \
         ./build/tools/bearing-screenshots "$folder"
+    # The calculation sheet's first page at 100 dpi; the sheet is the same at every scale.
+    if [ "$scale" = 1 ]; then
+        pdftoppm -r 100 -f 1 -l 1 -png -singlefile "$folder/calculation-sheet.pdf" \
+            "$folder/calculation-sheet"
+    fi
+    rm -f "$folder/calculation-sheet.pdf"
 done
 ls -R docs/screenshots

@@ -132,14 +132,17 @@ QString describe(const WriteFailure& failure) {
 
 } // namespace
 
+std::optional<ReportError> writeFile(const QString& fileName, const QByteArray& bytes) {
+    if (const std::optional<WriteFailure> failure = replaceFile(fileName, bytes))
+        return ReportError{describe(*failure)};
+    return std::nullopt;
+}
+
 std::optional<ReportError> writeReport(const QString& fileName, const QStringList& lines) {
     std::variant<QByteArray, ReportError> encoded = encodeReport(lines);
     if (const ReportError* error = std::get_if<ReportError>(&encoded))
         return *error;
-    if (const std::optional<WriteFailure> failure =
-            replaceFile(fileName, std::get<QByteArray>(encoded)))
-        return ReportError{describe(*failure)};
-    return std::nullopt;
+    return writeFile(fileName, std::get<QByteArray>(encoded));
 }
 
 } // namespace bearing::report

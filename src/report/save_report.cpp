@@ -1,9 +1,30 @@
 #include "save_report.h"
 
+#include "calculation_sheet.h"
 #include "report_file.h"
 #include "report_lines.h"
+#include "sheet_pdf.h"
+
+#include <QDate>
 
 namespace bearing::report {
+
+namespace {
+
+// The name the user gave chooses the kind of file, whichever file type the dialog showed.
+bool asksForCalculationSheet(const QString& fileName) {
+    return fileName.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
+}
+
+std::optional<ReportError> writeCalculationSheet(const QString& fileName, const Design& design) {
+    const std::optional<QByteArray> pdf =
+        calculationSheetPdf(calculationSheet(design, QDate::currentDate()));
+    if (!pdf)
+        return ReportError{QStringLiteral("本系统无法生成PDF文件。")};
+    return writeFile(fileName, *pdf);
+}
+
+} // namespace
 
 void attach(Design& design) {
     design.form2.on(Form2Id::Command5, Event::Pressed, [&design] {
@@ -14,8 +35,10 @@ void attach(Design& design) {
             return;
         // Saving computes the journal speed afresh, into the shared value as every speed does.
         ComputeSpeed(design.form1, design.module1);
-        const QStringList lines = reportLines(design);
-        if (const std::optional<ReportError> error = writeReport(*fileName, lines))
+        const std::optional<ReportError> error = asksForCalculationSheet(*fileName)
+                                                     ? writeCalculationSheet(*fileName, design)
+                                                     : writeReport(*fileName, reportLines(design));
+        if (error)
             design.desktop->reportSaveFailed(*fileName, error->reason);
     });
 }

@@ -21,15 +21,15 @@ struct BlockedScene {
 
 inline const QByteArray oldReport = "old report\r\n";
 
-inline BlockedScene makeBlockedPlace(BlockedPlace place, const QString& folder) {
+inline BlockedScene makeBlockedPlace(BlockedPlace place, const QString& folder,
+                                     const QString& name = QStringLiteral("cs.txt")) {
     const QDir dir(folder);
     BlockedScene scene;
     if (place == BlockedPlace::FolderOfThatName) {
-        dir.mkdir(QStringLiteral("cs.txt"));
-        scene = {dir.filePath(QStringLiteral("cs.txt")),
-                 dir.filePath(QStringLiteral("cs.txt/old.txt"))};
+        dir.mkdir(name);
+        scene = {dir.filePath(name), dir.filePath(name + QStringLiteral("/old.txt"))};
     } else {
-        scene = {dir.filePath(QStringLiteral("old.txt/cs.txt")),
+        scene = {dir.filePath(QStringLiteral("old.txt/") + name),
                  dir.filePath(QStringLiteral("old.txt"))};
     }
     writeAll(scene.kept, oldReport);

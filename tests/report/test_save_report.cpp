@@ -147,6 +147,23 @@ private slots:
         QCOMPARE(entries(dir), before);
     }
 
+    // The calculation sheet is set in fonts, which only a GUI application has: elsewhere the
+    // desktop is told, and nothing is written.
+    void sheetWithoutAGuiApplication() {
+        Design design;
+        FakeDesktop desktop(design);
+        report::attach(design);
+        enterWorkedDesign(design);
+        QTemporaryDir dir;
+        desktop.reportFileName = dir.filePath(u"cs.pdf"_s);
+
+        design.form2.fire(Form2Id::Command5, Event::Pressed);
+
+        QCOMPARE(desktop.calls, (QStringList{u"askReportFileName"_s, u"reportSaveFailed"_s}));
+        QCOMPARE(desktop.failReason, u"本系统无法生成PDF文件。"_s);
+        QCOMPARE(entries(dir), QStringList());
+    }
+
     // A path longer than the system takes: the box names it exactly as chosen, and says why.
     void pathBeyondTheSystemLimitIsNamedAsChosen() {
         Design design;

@@ -1,3 +1,4 @@
+#include "file_size_limit.h"
 #include "files.h"
 #include "window_fixture.h"
 
@@ -12,6 +13,7 @@
 #include <QStringDecoder>
 #include <QTemporaryDir>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -102,6 +104,23 @@ QString lineText(const QByteArray& bytes, int number) {
     return gbk.decode(crlfLines(bytes).value(number - 1));
 }
 
+// Steps through the file types with the arrow keys, as the user does: down by a positive
+// count, up by a negative one. The type the dialog then shows.
+QString stepFileType(QFileDialog* dialog, int steps) {
+    auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    if (!types)
+        return {};
+    types->setFocus();
+    for (int i = 0; i < std::abs(steps); ++i)
+        QTest::keyClick(types, steps > 0 ? Qt::Key_Down : Qt::Key_Up);
+    return types->currentText();
+}
+
+QString typedName(QFileDialog* dialog) {
+    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    return edit ? edit->text() : QString();
+}
+
 } // namespace
 
 class TestReportDialog : public QObject {
@@ -126,7 +145,8 @@ private slots:
 
         QCOMPARE(seen.objectName, QStringLiteral("CDg"));
         QCOMPARE(seen.nameFilters,
-                 QStringList({QStringLiteral("text(*.txt)"), QStringLiteral("allfils(*.*)")}));
+                 QStringList({QStringLiteral("text(*.txt)"), QStringLiteral("allfils(*.*)"),
+                              QStringLiteral("PDF(*.pdf)")}));
         QCOMPARE(seen.selectedNameFilter, QStringLiteral("text(*.txt)"));
         QCOMPARE(seen.defaultSuffix, QStringLiteral("txt"));
         QCOMPARE(seen.proposedFile, QStringLiteral("cs.txt"));
@@ -287,6 +307,121 @@ private slots:
         const QByteArray bytes = readAll(report);
         QCOMPARE(crlfLines(bytes).size(), 34);
         QCOMPARE(lineText(bytes, 23), line23);
+    }
+
+    // The calculation sheet: a name ending in .pdf under any file type, or a name without
+    // an extension while the PDF type is chosen. The text type again brings back .txt. An
+    // empty `typed` saves under the name the dialog shows.
+    void savesTheSheetAsPdf_data() {
+        QTest::addColumn<QList<int>>("typeSteps");
+        QTest::addColumn<QString>("shownType");
+        QTest::addColumn<QString>("proposedName");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<bool>("sheet");
+        QTest::newRow("a .pdf name under text")
+            << QList<int>() << QStringLiteral("text(*.txt)") << QStringLiteral("cs.txt")
+            << QStringLiteral("design.pdf") << QStringLiteral("design.pdf") << true;
+        QTest::newRow("a .PDF name under all files")
+            << QList<int>{1} << QStringLiteral("allfils(*.*)") << QString()
+            << QStringLiteral("DESIGN.PDF") << QStringLiteral("DESIGN.PDF") << true;
+        QTest::newRow("no extension under PDF")
+            << QList<int>{2} << QStringLiteral("PDF(*.pdf)") << QStringLiteral("cs.pdf")
+            << QStringLiteral("design") << QStringLiteral("design.pdf") << true;
+        QTest::newRow("no extension under text again")
+            << QList<int>{2, -2} << QStringLiteral("text(*.txt)") << QStringLiteral("cs.txt")
+            << QStringLiteral("design") << QStringLiteral("design.txt") << false;
+        // Qt gives the name the extension of the chosen type, which "*.*" has none of.
+        QTest::newRow("all files keep the proposed name")
+            << QList<int>{1} << QStringLiteral("allfils(*.*)") << QStringLiteral("cs.txt")
+            << QString() << QStringLiteral("cs.txt") << false;
+        QTest::newRow("all files keep the name PDF gave")
+            << QList<int>{2, -1} << QStringLiteral("allfils(*.*)") << QStringLiteral("cs.pdf")
+            << QString() << QStringLiteral("cs.pdf") << true;
+        QTest::newRow("a .txt name under PDF")
+            << QList<int>{2} << QStringLiteral("PDF(*.pdf)") << QStringLiteral("cs.pdf")
+            << QStringLiteral("design.txt") << QStringLiteral("design.txt") << false;
+    }
+    void savesTheSheetAsPdf() {
+        QFETCH(QList<int>, typeSteps);
+        QFETCH(QString, shownType);
+        QFETCH(QString, proposedName);
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        QFETCH(bool, sheet);
+        UiFixture x;
+        Form2Window* w = openWithWorkedConditions(x);
+        QVERIFY(w);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QString typeSeen;
+        QString nameSeen;
+        ModalAnswerer answerer(onSaveDialog([&](QFileDialog* dialog) {
+            dialog->setDirectory(dir.path());
+            typeSeen = dialog->selectedNameFilter();
+            for (int steps : typeSteps)
+                typeSeen = stepFileType(dialog, steps);
+            nameSeen = typedName(dialog);
+            if (!typed.isEmpty())
+                typeFileName(dialog, dir.path(), typed);
+            clickDialogButton(dialog, QDialogButtonBox::Save);
+        }));
+        pressSave(x);
+        QVERIFY(answerer.seen);
+        QCOMPARE(typeSeen, shownType);
+        if (!proposedName.isNull())
+            QCOMPARE(nameSeen, proposedName);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot),
+                 QStringList{written});
+        const QByteArray bytes = readAll(dir.filePath(written));
+        QCOMPARE(bytes.startsWith("%PDF-"), sheet);
+        QCOMPARE(bytes.count("\r\n") == 34 && bytes.startsWith("\xb9\xa4"), !sheet);
+        QVERIFY(w->isVisible());
+    }
+
+    // A sheet that cannot be written whole leaves the file it was to replace byte for byte;
+    // the box names the file and says why.
+    void failedSheetKeepsTheOldFile() {
+        UiFixture x;
+        Form2Window* w = openWithWorkedConditions(x);
+        QVERIFY(w);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString sheet = dir.filePath(QStringLiteral("design.pdf"));
+        const QByteArray old = "%PDF-1.4 an earlier sheet\n";
+        QVERIFY(writeAll(sheet, old));
+        std::unique_ptr<ModalAnswerer> confirmAnswerer;
+        std::unique_ptr<ModalAnswerer> errorAnswerer;
+        ModalAnswerer answerer(onSaveDialog([&](QFileDialog* dialog) {
+            typeFileName(dialog, dir.path(), QStringLiteral("design.pdf"));
+            confirmAnswerer = std::make_unique<ModalAnswerer>([&](QWidget* confirm) {
+                auto* box = qobject_cast<QMessageBox*>(confirm);
+                if (!box || !box->button(QMessageBox::Yes)) {
+                    confirm->close();
+                    QTest::qFail("the question to replace was expected", __FILE__, __LINE__);
+                    return;
+                }
+                box->button(QMessageBox::Yes)->click();
+                errorAnswerer = std::make_unique<ModalAnswerer>(pressOk);
+            });
+            clickDialogButton(dialog, QDialogButtonBox::Save);
+        }));
+        {
+            // The sheet is far larger than this; the old file is not.
+            FileSizeLimit limit(4096);
+            pressSave(x);
+        }
+        QVERIFY(answerer.seen);
+        QVERIFY(confirmAnswerer && confirmAnswerer->seen);
+        QVERIFY(errorAnswerer);
+        QTRY_VERIFY_WITH_TIMEOUT(errorAnswerer->seen, 2000);
+        QCOMPARE(readAll(sheet), old);
+        QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("design.pdf")});
+        QCOMPARE(errorAnswerer->kind, QStringLiteral("QMessageBox"));
+        QCOMPARE(errorAnswerer->icon, QMessageBox::Critical);
+        QCOMPARE(errorAnswerer->text,
+                 QStringLiteral("无法保存文件“%1”：文件超过了允许写入的大小。").arg(sheet));
+        QVERIFY(w->isVisible());
     }
 };
 

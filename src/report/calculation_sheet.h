@@ -1,0 +1,75 @@
+#pragma once
+
+#include "design.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace bearing::report {
+
+// What stands where a value is missing: an empty field, or a result that has no value.
+inline const QString missingValue = QStringLiteral("—");
+
+// How a check of the design came out on the values the sheet shows.
+enum class Verdict {
+    Passed,
+    Failed,
+    NotChecked, // not yet made on these values, or a value it needs is missing
+};
+
+// One line of the calculation sheet.
+struct SheetLine {
+    enum class Kind {
+        Quantity, // symbol = formula = numbers = value unit
+        Choice,   // a choice from a list, or a remark of the window
+        Reading,  // what a reference table gives, beside the value the user read
+        Check,    // the conditions of a check and its verdict
+    };
+
+    Kind kind = Kind::Quantity;
+    QString name;    // the quantity, or the check, in words
+    QString symbol;  // empty for a choice
+    QString formula; // written with the symbols; empty for a value entered or read
+    QString numbers; // the formula with the numbers put in
+    QString value;   // as the window shows it; the verdict's words for a check
+    QString unit;
+    QString note;           // where a value comes from, or what to heed about it
+    QStringList conditions; // of a check, each with its numbers
+    Verdict verdict = Verdict::NotChecked;
+};
+
+struct SheetSection {
+    QString title;
+    QList<SheetLine> lines;
+};
+
+// The design calculation sheet: every step of the two windows in their order, each input with
+// its unit, each result with its formula, its numbers and the value the window shows, the
+// table readings and the checks with their verdicts, and a conclusion.
+struct CalculationSheet {
+    QString title;
+    QString program;
+    QDate date;
+    QList<SheetSection> sections;
+    // The last section: how every check came out, and what that means for the design.
+    SheetSection conclusion;
+    Verdict overall = Verdict::NotChecked;
+    QString summary; // the design's conclusion in one sentence
+};
+
+CalculationSheet calculationSheet(const Design& design, QDate date);
+
+// A quantity's steps, each equal to the next: the symbol, the formula, the formula with its
+// numbers, and the value with its unit (those that the line has).
+QStringList expressionParts(const SheetLine& line);
+
+// A line as it is printed after its name; for a quantity its steps joined by " = ", as
+// "p = F/(dB) = 10000/(100×100) = 1. MPa".
+QString expressionOf(const SheetLine& line);
+
+// The sheet as plain text, one line of the sheet a line, for a quick look and for tests.
+QStringList plainText(const CalculationSheet& sheet);
+
+} // namespace bearing::report

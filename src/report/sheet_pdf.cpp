@@ -1,0 +1,347 @@
+#include "sheet_pdf.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextLayout>
+
+#include <functional>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace bearing::report {
+
+namespace {
+
+// The page's coordinates: dots of 1/300 inch.
+constexpr int resolution = 300;
+
+qreal mm(qreal millimetres) {
+    return millimetres / 25.4 * resolution;
+}
+
+// The windows' Song face: SimSun where the system has it, AR PL UMing on Linux, Noto Serif
+// CJK last. The report does not depend on the windows' code, so it names the faces itself.
+QFont songFace(qreal points, bool bold = false) {
+    QFont font;
+    font.setFamilies({u"SimSun"_s, u"宋体"_s, u"AR PL UMing CN"_s, u"Noto Serif CJK SC"_s});
+    font.setStyleHint(QFont::Serif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+const QColor ink(0x00, 0x00, 0x00);
+const QColor quiet(0x55, 0x55, 0x55);
+
+QColor colourOf(Verdict verdict) {
+    switch (verdict) {
+    case Verdict::Passed:
+        return {0x00, 0x5a, 0x00};
+    case Verdict::Failed:
+        return {0xb0, 0x00, 0x00};
+    case Verdict::NotChecked:
+        break;
+    }
+    return {0x7a, 0x4a, 0x00};
+}
+
+// A run of text with one look, within a paragraph.
+struct Run {
+    QString text;
+    QFont font;
+    QColor colour = ink;
+};
+
+// Runs set into lines of a given width. Chinese text breaks between any two characters,
+// formulas at their operators where they must.
+class Paragraph {
+public:
+    Paragraph(const QList<Run>& runs, const QFont& base, QPaintDevice* device, qreal width,
+              Qt::Alignment alignment = Qt::AlignLeft) {
+        QString text;
+        QList<QTextLayout::FormatRange> formats;
+        for (const Run& run : runs) {
+            QTextLayout::FormatRange range;
+            range.start = int(text.size());
+            range.length = int(run.text.size());
+            range.format.setFont(run.font);
+            range.format.setForeground(run.colour);
+            formats.append(range);
+            text += run.text;
+        }
+        layout_ = std::make_shared<QTextLayout>(text, base, device);
+        QTextOption option(alignment);
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout_->setTextOption(option);
+        layout_->setFormats(formats);
+        // Chinese text wants more room between its lines than Latin metrics give.
+        const qreal leading = QFontMetricsF(base, device).height() * 0.3;
+        layout_->beginLayout();
+        for (QTextLine line = layout_->createLine(); line.isValid(); line = layout_->createLine()) {
+            line.setLineWidth(width);
+            line.setPosition({0, height_});
+            height_ += line.height() + leading;
+        }
+        layout_->endLayout();
+        height_ -= leading;
+    }
+
+    qreal height() const { return height_; }
+    void draw(QPainter& painter, QPointF at) const { layout_->draw(&painter, at); }
+
+private:
+    std::shared_ptr<QTextLayout> layout_;
+    qreal height_ = 0;
+};
+
+// A paragraph at its place within a line of the sheet.
+struct Piece {
+    Paragraph paragraph;
+    QPointF at;
+};
+
+// What is set on a page as one piece: never split between pages.
+struct Block {
+    qreal height = 0;
+    qreal spaceBefore = 0;
+    bool keepWithNext = false; // a heading stays with what follows it
+    std::function<void(QPainter&, qreal top)> draw;
+};
+
+struct Fonts {
+    QFont title = songFace(18, true);
+    QFont heading = songFace(12, true);
+    QFont body = songFace(10.5);
+    QFont bodyBold = songFace(10.5, true);
+    QFont note = songFace(9);
+};
+
+class Typesetter {
+public:
+    Typesetter(QPaintDevice* device, qreal width) : device_(device), width_(width) {}
+
+    QList<Block> blocksOf(const CalculationSheet& sheet) const {
+        QList<Block> blocks;
+        blocks << centred({{sheet.title, fonts_.title}}, 0)
+               << centred({{u"计算程序：%1　　日期：%2"_s.arg(
+                                sheet.program, sheet.date.toString(u"yyyy年M月d日"_s)),
+                            fonts_.body}},
+                          mm(3))
+               // Whether the design holds is said at once, not only at the end.
+               << centred({{sheet.summary, fonts_.bodyBold, colourOf(sheet.overall)}}, mm(3));
+        for (const SheetSection& section : sheet.sections)
+            appendSection(blocks, section);
+        appendSection(blocks, sheet.conclusion, true);
+        return blocks;
+    }
+
+private:
+    Block centred(const QList<Run>& runs, qreal spaceBefore) const {
+        const Paragraph text(runs, runs.first().font, device_, width_, Qt::AlignHCenter);
+        return {text.height(), spaceBefore, true, [text](QPainter& painter, qreal top) {
+                    text.draw(painter, {0, top});
+                }};
+    }
+
+    void appendSection(QList<Block>& blocks, const SheetSection& section,
+                       bool conclusion = false) const {
+        const Paragraph title({{section.title, fonts_.heading}}, fonts_.heading, device_, width_);
+        const qreal rule = mm(1.2);
+        const qreal width = width_;
+        blocks << Block{title.height() + rule, mm(6), true,
+                        [title, rule, width](QPainter& painter, qreal top) {
+                            title.draw(painter, {0, top});
+                            const qreal y = top + title.height() + rule / 2;
+                            painter.save();
+                            painter.setPen(QPen(quiet, mm(0.2)));
+                            painter.drawLine(QPointF(0, y), QPointF(width, y));
+                            painter.restore();
+                        }};
+        for (const SheetLine& line : section.lines)
+            blocks << row(line, conclusion);
+    }
+
+    Run noteOf(const SheetLine& line) const {
+        return {u"　（"_s + line.note + u"）"_s, fonts_.note, quiet};
+    }
+
+    // A quantity written out as by hand: its steps joined by equals signs, a full line broken
+    // before an equals sign, and the next line's sign under the first one.
+    QList<Piece> quantityPieces(const SheetLine& line, qreal width) const {
+        const QFontMetricsF metrics(fonts_.body, device_);
+        const QStringList parts = expressionParts(line);
+        const QString equals = u" = "_s;
+        const qreal hanging = metrics.horizontalAdvance(parts.first());
+        QStringList lines{parts.first()};
+        for (qsizetype i = 1; i < parts.size(); ++i) {
+            const QString joined = lines.last() + equals + parts.at(i);
+            const qreal room = lines.size() == 1 ? width : width - hanging;
+            if (metrics.horizontalAdvance(joined) <= room)
+                lines.last() = joined;
+            else
+                lines << equals.mid(1) + parts.at(i);
+        }
+        QList<Piece> pieces;
+        qreal y = 0;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const qreal x = i == 0 ? 0 : hanging + metrics.horizontalAdvance(u" "_s);
+            QList<Run> runs{{lines.at(i), fonts_.body}};
+            if (i + 1 == lines.size() && !line.note.isEmpty())
+                runs << noteOf(line);
+            const Paragraph paragraph(runs, fonts_.body, device_, width - x);
+            pieces << Piece{paragraph, {x, y}};
+            y += paragraph.height() + lineGap();
+        }
+        return pieces;
+    }
+
+    QList<Piece> contentOf(const SheetLine& line, bool conclusion, qreal width) const {
+        QList<Run> runs;
+        const QString separator(QChar::LineSeparator);
+        switch (line.kind) {
+        case SheetLine::Kind::Quantity:
+            return quantityPieces(line, width);
+        case SheetLine::Kind::Check:
+            for (const QString& condition : line.conditions)
+                runs << Run{condition + separator, fonts_.body};
+            runs << Run{u"结论："_s + line.value, fonts_.bodyBold, colourOf(line.verdict)};
+            break;
+        case SheetLine::Kind::Choice:
+            if (conclusion)
+                runs << Run{line.value, fonts_.bodyBold, colourOf(line.verdict)};
+            else
+                runs << Run{line.value, fonts_.body};
+            break;
+        case SheetLine::Kind::Reading:
+            runs << Run{line.value, fonts_.body};
+            break;
+        }
+        if (!line.note.isEmpty())
+            runs << noteOf(line);
+        return {Piece{Paragraph(runs, fonts_.body, device_, width), {0, 0}}};
+    }
+
+    qreal lineGap() const { return QFontMetricsF(fonts_.body, device_).height() * 0.3; }
+
+    // The name in a column of its own, the line's content beside it. The lines of the
+    // conclusion stay together.
+    Block row(const SheetLine& line, bool conclusion) const {
+        const qreal indent = mm(3);
+        const qreal nameWidth = mm(30);
+        const qreal gap = mm(3);
+        const QColor nameColour = line.kind == SheetLine::Kind::Reading ? quiet : ink;
+        const Paragraph name({{line.name, fonts_.body, nameColour}}, fonts_.body, device_,
+                             nameWidth);
+        const qreal contentLeft = indent + nameWidth + gap;
+        const QList<Piece> content = contentOf(line, conclusion, width_ - contentLeft);
+        const qreal contentHeight = content.last().at.y() + content.last().paragraph.height();
+        return {
+            std::max(name.height(), contentHeight), mm(1.8), conclusion,
+            [name, content, indent, contentLeft](QPainter& painter, qreal top) {
+                name.draw(painter, {indent, top});
+                for (const Piece& piece : content)
+                    piece.paragraph.draw(painter, {contentLeft + piece.at.x(), top + piece.at.y()});
+            }};
+    }
+
+    QPaintDevice* device_;
+    qreal width_;
+    Fonts fonts_;
+};
+
+// A block and where its top goes on its page.
+using Placed = std::pair<const Block*, qreal>;
+
+// Blocks to pages: a block that does not fit goes to the next page, and takes the heading
+// before it along.
+
+QList<QList<Placed>> paginate(const QList<Block>& blocks, qreal top, qreal bottom) {
+    QList<QList<Placed>> pages(1);
+    qreal y = top;
+    for (qsizetype i = 0; i < blocks.size(); ++i) {
+        const Block& block = blocks.at(i);
+        qreal needed = block.spaceBefore + block.height;
+        // A heading, with the first line it heads.
+        for (qsizetype j = i; blocks.at(j).keepWithNext && j + 1 < blocks.size(); ++j)
+            needed += blocks.at(j + 1).spaceBefore + blocks.at(j + 1).height;
+        if (y + needed > bottom && !pages.last().isEmpty()) {
+            pages.append(QList<Placed>());
+            y = top;
+        }
+        if (!pages.last().isEmpty())
+            y += block.spaceBefore;
+        pages.last().append(Placed(&block, y));
+        y += block.height;
+    }
+    return pages;
+}
+
+void drawPageFrame(QPainter& painter, const CalculationSheet& sheet, const QRectF& page, int number,
+                   int count) {
+    const QFont face = songFace(9);
+    painter.save();
+    painter.setFont(face);
+    painter.setPen(quiet);
+    const qreal band = mm(6);
+    // The first page carries the title; the others a running head.
+    if (number > 1) {
+        const QRectF head(0, 0, page.width(), band);
+        painter.drawText(head, Qt::AlignLeft | Qt::AlignTop, sheet.title);
+        painter.drawText(head, Qt::AlignRight | Qt::AlignTop, sheet.program);
+        painter.setPen(QPen(quiet, mm(0.2)));
+        painter.drawLine(QPointF(0, band), QPointF(page.width(), band));
+        painter.setPen(quiet);
+    }
+    const QRectF foot(0, page.height() - band, page.width(), band);
+    painter.drawText(foot, Qt::AlignHCenter | Qt::AlignBottom,
+                     u"第 %1 页　共 %2 页"_s.arg(number).arg(count));
+    painter.restore();
+}
+
+} // namespace
+
+std::optional<QByteArray> calculationSheetPdf(const CalculationSheet& sheet) {
+    // Fonts need a GUI application; without one nothing can be set.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return std::nullopt;
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        if (!buffer.open(QIODevice::WriteOnly))
+            return std::nullopt;
+        QPdfWriter writer(&buffer);
+        writer.setResolution(resolution);
+        writer.setTitle(sheet.title);
+        writer.setCreator(sheet.program);
+        // A wider inner margin, for binding the sheet with the rest of the design.
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(25, 15, 20, 15), QPageLayout::Millimeter));
+        const QRectF page = writer.pageLayout().paintRectPixels(resolution);
+
+        const Typesetter typesetter(&writer, page.width());
+        const QList<Block> blocks = typesetter.blocksOf(sheet);
+        const auto pages = paginate(blocks, mm(10), page.height() - mm(10));
+
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return std::nullopt;
+        for (qsizetype i = 0; i < pages.size(); ++i) {
+            if (i > 0)
+                writer.newPage();
+            drawPageFrame(painter, sheet, page, int(i + 1), int(pages.size()));
+            painter.setPen(ink);
+            for (const auto& [block, top] : pages.at(i))
+                block->draw(painter, top);
+        }
+        if (!painter.end())
+            return std::nullopt;
+    }
+    return bytes;
+}
+
+} // namespace bearing::report

@@ -1,0 +1,422 @@
+#include "calculation_sheet.h"
+#include "design.h"
+#include "reference_tables.h"
+#include "table_readings.h"
+#include "worked_design.h"
+
+#include <QTest>
+
+using namespace bearing;
+using namespace Qt::StringLiterals;
+using report::SheetLine;
+using report::Verdict;
+
+Q_DECLARE_METATYPE(report::Verdict)
+
+namespace {
+
+const QDate someDay(2024, 9, 1);
+
+void enterWorkedDesign(Design& design) {
+    worked::enterFirstWindow(design);
+    worked::enterSecondWindow(design);
+}
+
+// Every line of the sheet, the conclusion's too, with the title of its section.
+QList<std::pair<QString, SheetLine>> linesOf(const report::CalculationSheet& sheet) {
+    QList<std::pair<QString, SheetLine>> lines;
+    QList<report::SheetSection> sections = sheet.sections;
+    sections.append(sheet.conclusion);
+    for (const report::SheetSection& section : sections) {
+        for (const SheetLine& line : section.lines)
+            lines.append({section.title, line});
+    }
+    return lines;
+}
+
+// The line of that name in the section whose title starts so.
+SheetLine lineOf(const report::CalculationSheet& sheet, const QString& section,
+                 const QString& name) {
+    for (const auto& [title, line] : linesOf(sheet)) {
+        if (title.startsWith(section) && line.name == name)
+            return line;
+    }
+    QTest::qFail(qPrintable(u"no line %1 in %2"_s.arg(name, section)), __FILE__, __LINE__);
+    return {};
+}
+
+} // namespace
+
+class TestCalculationSheet : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The worked design, line by line as the sheet prints it: each input with its unit, each
+    // result with its formula, its numbers and the value the window shows, the table
+    // readings, the checks with their verdicts, and the conclusion.
+    void workedDesign_data() {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("text");
+        const QStringList expected = {
+            u"液体动力润滑径向滑动轴承设计计算说明书"_s,
+            u"计算程序：Varnek设计　日期：2024年9月1日"_s,
+            u"一 已知条件"_s,
+            u"工作载荷：F = 10000 N"_s,
+            u"轴颈转速：n = 1000 r/min"_s,
+            u"轴颈直径：d = 100 mm"_s,
+            u"二 轴承形式"_s,
+            u"承载方向：径向轴承"_s,
+            u"结构形式：剖分式"_s,
+            u"说明：轴承结构为径向滑动 剖分式 轴承包角按a=180℃计算"_s,
+            u"三 宽径比和轴承宽度"_s,
+            u"宽径比：B/d = 1（按表一选取）"_s,
+            u"轴承宽度：B = d·(B/d) = 100×1 = 100 mm"_s,
+            u"四 轴承材料的选择与验算"_s,
+            u"轴承平均压强：p = F/(dB) = 10000/(100×100) = 1. MPa"_s,
+            u"轴颈圆周速度：v = πdn/60000 = 3.1415926×100×1000/60000 = 5.236 m/s"_s,
+            u"pv值：pv = v·F/(dB) = 5.236×10000/(100×100) = 5.236 MPa·m/s"_s,
+            u"轴承材料：锡锑合金 ZSnSb11Cu6（按表二选取）"_s,
+            u"许用平均压强：〔p〕 = 25 MPa（由表二查得）"_s,
+            u"许用速度：〔v〕 = 80 m/s（由表二查得）"_s,
+            u"许用pv值：〔pv〕 = 20 MPa·m/s（由表二查得）"_s,
+            u"材料验算：p = 1. MPa < 〔p〕 = 25 MPa，满足；v = 5.236 m/s < 〔v〕 = 80 m/s，满足；pv = 5.236 MPa·m/s < 〔pv〕 = 20 MPa·m/s，满足 → 符合要求，所选轴承材料可用"_s,
+            u"五 承载能力计算：相对间隙与润滑油"_s,
+            u"推荐相对间隙：ψ = (0.6～1)·v^0.25/1000 = (0.6～1)×5.236^0.25/1000 = 0.0009～0.0015"_s,
+            u"相对间隙：ψ = 0.0015"_s,
+            u"润滑油牌号：L-FD32（按表三选取）"_s,
+            u"密度：ρ = 900 kg/m³"_s,
+            u"比定压热容：Cp = 1900 J/(kg·K)"_s,
+            u"平均温度：tm = 50 ℃（初取）"_s,
+            u"运动粘度：ν = 20 mm²/s（由图四查得）"_s,
+            u"查表：图四 粘温曲线：油品 L-FD32，tm=50 ℃ 时读得 ν=20 mm²/s"_s,
+            u"动力粘度：η = ρ·ν/10⁶ = 900×20/10⁶ = 0.018 Pa·s"_s,
+            u"续五 承载能力计算：最小油膜厚度"_s,
+            u"计算用速度：v = πdn/60000 = 3.1415926×100×1000/60000 = 5.24 m/s（取两位小数）"_s,
+            u"承载量系数：CF = ψ²·(1000F)/(2ηvB) = 0.0015²×(1000×10000)/(2×0.018×5.24×100) = 1.19274809160305"_s,
+            u"偏心率：ε = 0.6（由表五查得）"_s,
+            u"查表：表五 B/d=1.0 行：ε=0.5 时 CF=0.853，ε=0.6 时 CF=1.263；按 CF=1.1927 线性插值得 ε=0.583"_s,
+            u"最小油膜厚度：hmin = ψ·1000·d·(1-ε)/2 = 0.0015×1000×100×(1-0.6)/2 = 30. μm"_s,
+            u"安全系数：S = 2（S≥2）"_s,
+            u"轴颈表面粗糙度：Rz1 = 3.2 μm（微观不平度十点高度）"_s,
+            u"轴承孔表面粗糙度：Rz2 = 6.3 μm（微观不平度十点高度）"_s,
+            u"许用油膜厚度：〔h〕 = S·(Rz1+Rz2) = 2×(3.2+6.3) = 19 μm"_s,
+            u"油膜厚度校验：hmin = 30. μm ≥ 〔h〕 = 19 μm，满足 → 符合条件,可实现液体动力润滑"_s,
+            u"六 热平衡计算"_s,
+            u"摩擦特性系数：Cμ = 3（由表六查得）"_s,
+            u"查表：表六 B/d=1.0 行、ε=0.6 列：Cμ=3.28"_s,
+            u"流量系数：Cq = 0.1（由表七查得）"_s,
+            u"查表：表七 B/d=1.0 行、ε=0.6 列：Cq=0.136"_s,
+            u"润滑油温升：Δt = Cμ·0.8·p·10⁶/(Cp·Cq·ρ) = 3×0.8×1×10⁶/(1900×0.1×900) = 14.0350877192982 ℃"_s,
+            u"进油温度：t1 = tm-Δt/2 = 50-14.0350877192982/2 = 42.9824561403509 ℃"_s,
+            u"进油温度校验：35 ℃ ≤ t1 ≤ 45 ℃：t1 = 42.9824561403509 ℃，满足 → 35℃≤t1≤45℃，符合温度要求"_s,
+            u"七 摩擦功耗、流量和间隙"_s,
+            u"轴颈圆周速度：v = πdn/60000 = 3.1415926×100×1000/60000 = 5.236 m/s（计算中不圆整）"_s,
+            u"摩擦因数：μ = ψ·Cμ = 0.0015×3 = 0.0045"_s,
+            u"摩擦功耗：Pμ = F·μ·v/1000 = 10000×0.0045×5.236/1000 = 0.2356 kW"_s,
+            u"润滑油流量：qv = ψ·Cq·B·d·v/10⁶ = 0.0015×0.1×100×100×5.236/10⁶ = 7.85E-06 m³/s"_s,
+            u"直径间隙：Δ = d·ψ = 100×0.0015 = 0.15 mm"_s,
+            u"最小间隙：Δmin = (1000ψ-0.125)·Δ = (1000×0.0015-0.125)×0.15 = 0.2063 mm"_s,
+            u"最大间隙：Δmax = (1000ψ+0.185)·Δ = (1000×0.0015+0.185)×0.15 = 0.2528 mm"_s,
+            u"结论"_s,
+            u"材料验算：符合要求，所选轴承材料可用"_s,
+            u"油膜厚度校验：符合条件,可实现液体动力润滑"_s,
+            u"进油温度校验：35℃≤t1≤45℃，符合温度要求"_s,
+            u"设计结论：各项校验均符合要求。"_s,
+        };
+        for (int i = 0; i < expected.size(); ++i)
+            QTest::addRow("line %d", i + 1) << i + 1 << expected.at(i);
+        QTest::addRow("no more") << int(expected.size() + 1) << QString();
+    }
+    void workedDesign() {
+        QFETCH(int, line);
+        QFETCH(QString, text);
+        Design design;
+        enterWorkedDesign(design);
+        const QStringList lines = report::plainText(report::calculationSheet(design, someDay));
+        QCOMPARE(lines.value(line - 1), text);
+    }
+
+    void workedDesignPasses() {
+        Design design;
+        enterWorkedDesign(design);
+        const report::CalculationSheet sheet = report::calculationSheet(design, someDay);
+        QCOMPARE(sheet.overall, Verdict::Passed);
+        QCOMPARE(sheet.summary, u"各项校验均符合要求。"_s);
+        QCOMPARE(sheet.date, someDay);
+        QCOMPARE(sheet.program, u"Varnek设计"_s);
+    }
+
+    // Nothing entered: every value is missing, none is a 0, and no check is made.
+    void emptyDesign() {
+        Design design;
+        const report::CalculationSheet sheet = report::calculationSheet(design, someDay);
+        int values = 0;
+        for (const auto& [section, line] : linesOf(sheet)) {
+            switch (line.kind) {
+            case SheetLine::Kind::Quantity:
+            case SheetLine::Kind::Choice:
+                if (section == u"结论"_s)
+                    break;
+                QVERIFY2(line.value == u"—"_s, qPrintable(line.name + u": "_s + line.value));
+                ++values;
+                break;
+            case SheetLine::Kind::Check:
+                QCOMPARE(line.verdict, Verdict::NotChecked);
+                QCOMPARE(line.value, u"未校验"_s);
+                break;
+            case SheetLine::Kind::Reading:
+                QFAIL(qPrintable(u"a reading without values: "_s + line.value));
+            }
+        }
+        QCOMPARE(values, 41);
+        QCOMPARE(sheet.overall, Verdict::NotChecked);
+        QCOMPARE(lineOf(sheet, u"四"_s, u"材料验算"_s).note,
+                 u"缺少 F、n、d、B、〔p〕、〔v〕、〔pv〕"_s);
+        QCOMPARE(lineOf(sheet, u"四"_s, u"轴承平均压强"_s).numbers, u"—/(—×—)"_s);
+        QCOMPARE(lineOf(sheet, u"四"_s, u"轴承材料"_s).value, u"—"_s);
+        QCOMPARE(lineOf(sheet, u"五"_s, u"润滑油牌号"_s).value, u"—"_s);
+    }
+
+    // Empty fields show as missing in their lines and in every formula that uses them; a
+    // result that has no inputs is missing too, never a 0.
+    void missingValues_data() {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("expression");
+        QTest::newRow("an empty input") << u"六"_s << u"流量系数"_s << u"Cq = —"_s;
+        QTest::newRow("a result of an empty field")
+            << u"六"_s << u"润滑油温升"_s
+            << u"Δt = Cμ·0.8·p·10⁶/(Cp·Cq·ρ) = 3×0.8×1×10⁶/(—×—×900) = —"_s;
+        QTest::newRow("a result of a missing result")
+            << u"六"_s << u"进油温度"_s << u"t1 = tm-Δt/2 = 50-—/2 = —"_s;
+        QTest::newRow("a result field left empty")
+            << u"七"_s << u"润滑油流量"_s
+            << u"qv = ψ·Cq·B·d·v/10⁶ = 0.0015×—×100×100×5.236/10⁶ = —"_s;
+        QTest::newRow("no material chosen") << u"四"_s << u"轴承材料"_s << u"—"_s;
+    }
+    void missingValues() {
+        QFETCH(QString, section);
+        QFETCH(QString, name);
+        QFETCH(QString, expression);
+        Design design;
+        enterWorkedDesign(design);
+        design.form1.edit(Form1Id::Textcp, QString());
+        design.form1.setText(Form1Id::Cmb3, catalogue::familyPrompt);
+        design.form1.setText(Form1Id::Cmb4, catalogue::gradePrompt);
+        design.form2.edit(Form2Id::Textcq, QString());
+        design.form2.setText(Form2Id::Textdt, QString());
+        design.form2.setText(Form2Id::Textt1, QString());
+        design.form2.setText(Form2Id::Textqv, QString());
+        const report::CalculationSheet sheet = report::calculationSheet(design, someDay);
+        QCOMPARE(report::expressionOf(lineOf(sheet, section, name)), expression);
+    }
+
+    // A check that the values fail is failed, whether or not the window's button was pressed,
+    // and the sheet says so in its section, in the conclusion and at the top.
+    void failedCheck_data() {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<bool>("secondWindow");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("check");
+        QTest::addColumn<QString>("condition");
+        QTest::newRow("pv above its allowable")
+            << int(Form1Id::Textpv) << false << u"5"_s << u"四"_s << u"材料验算"_s
+            << u"pv = 5.236 MPa·m/s ≥ 〔pv〕 = 5 MPa·m/s，不满足"_s;
+        QTest::newRow("p equal to its allowable")
+            << int(Form1Id::Textpp) << false << u"1"_s << u"四"_s << u"材料验算"_s
+            << u"p = 1. MPa ≥ 〔p〕 = 1 MPa，不满足"_s;
+        QTest::newRow("film thinner than the roughness allows")
+            << int(Form2Id::Textrz2) << true << u"12"_s << u"续五"_s << u"油膜厚度校验"_s
+            << u"hmin = 30. μm < 〔h〕 = 30.4 μm，不满足"_s;
+        QTest::newRow("inlet temperature below 35 ℃")
+            << int(Form2Id::Textt1) << true << u"34.99"_s << u"六"_s << u"进油温度校验"_s
+            << u"35 ℃ ≤ t1 ≤ 45 ℃：t1 = 34.99 ℃，不满足"_s;
+    }
+    void failedCheck() {
+        QFETCH(int, field);
+        QFETCH(bool, secondWindow);
+        QFETCH(QString, text);
+        QFETCH(QString, section);
+        QFETCH(QString, check);
+        QFETCH(QString, condition);
+        Design design;
+        enterWorkedDesign(design);
+        // As the window leaves it: a failed check of the second window clears its verdict.
+        if (secondWindow) {
+            design.form2.editTextAt(field, text);
+            design.form2.setText(check == u"油膜厚度校验"_s ? Form2Id::Label10 : Form2Id::Label15,
+                                 QString());
+        } else {
+            design.form1.editTextAt(field, text);
+            design.form1.setText(Form1Id::Label11, u"不符合要求，请重新选择"_s);
+        }
+        const report::CalculationSheet sheet = report::calculationSheet(design, someDay);
+        const SheetLine line = lineOf(sheet, section, check);
+        QCOMPARE(line.verdict, Verdict::Failed);
+        QVERIFY2(line.conditions.contains(condition), qPrintable(line.conditions.join(u'|')));
+        QVERIFY2(line.value.startsWith(u"不符合"_s), qPrintable(line.value));
+        QCOMPARE(lineOf(sheet, u"结论"_s, check).value, line.value);
+        QCOMPARE(sheet.overall, Verdict::Failed);
+        QCOMPARE(sheet.summary, u"本设计不符合要求：%1未通过。"_s.arg(check));
+    }
+
+    // The window's verdict counts only for the values it was given: one not shown, or shown
+    // before the values changed, leaves the check open.
+    void checkNotMade_data() {
+        QTest::addColumn<int>("verdictLabel");
+        QTest::addColumn<bool>("secondWindow");
+        QTest::addColumn<QString>("check");
+        QTest::newRow("material") << int(Form1Id::Label11) << false << u"材料验算"_s;
+        QTest::newRow("film") << int(Form2Id::Label10) << true << u"油膜厚度校验"_s;
+        QTest::newRow("inlet temperature") << int(Form2Id::Label15) << true << u"进油温度校验"_s;
+    }
+    void checkNotMade() {
+        QFETCH(int, verdictLabel);
+        QFETCH(bool, secondWindow);
+        QFETCH(QString, check);
+        Design design;
+        enterWorkedDesign(design);
+        if (secondWindow)
+            design.form2.setTextAt(verdictLabel, QString());
+        else
+            design.form1.setTextAt(verdictLabel, u"不符合要求，请重新选择"_s);
+        const report::CalculationSheet sheet = report::calculationSheet(design, someDay);
+        const SheetLine line = lineOf(sheet, u""_s, check);
+        QCOMPARE(line.verdict, Verdict::NotChecked);
+        QCOMPARE(line.value, u"未校验"_s);
+        QCOMPARE(line.note, u"窗口中尚未按当前数据校验"_s);
+        QCOMPARE(sheet.overall, Verdict::NotChecked);
+        QCOMPARE(sheet.summary, u"本设计尚未完成校验：%1未校验。"_s.arg(check));
+    }
+
+    // A window refreshes a result only when its own input changes. A result left from
+    // earlier values is printed as the window shows it, and marked with what the window's
+    // calculation gives now.
+    void resultLeftFromEarlierValues_data() {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("CF") << u"续五"_s << u"承载量系数"_s << u"1.19274809160305"_s
+                            << u"窗口中的值未重算，按当前数据应为 2.12044105173876"_s;
+        QTest::newRow("hmin") << u"续五"_s << u"最小油膜厚度"_s << u"30."_s
+                              << u"窗口中的值未重算，按当前数据应为 40."_s;
+        QTest::newRow("μ") << u"七"_s << u"摩擦因数"_s << u"0.0045"_s
+                           << u"窗口中的值未重算，按当前数据应为 0.006"_s;
+        QTest::newRow("Δ") << u"七"_s << u"直径间隙"_s << u"0.15"_s
+                           << u"窗口中的值未重算，按当前数据应为 0.2"_s;
+        // Pμ follows μ as shown, which has not changed.
+        QTest::newRow("Pμ") << u"七"_s << u"摩擦功耗"_s << u"0.2356"_s << QString();
+    }
+    void resultLeftFromEarlierValues() {
+        QFETCH(QString, section);
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        QFETCH(QString, note);
+        Design design;
+        enterWorkedDesign(design);
+        design.form1.edit(Form1Id::Textjx, u"0.002"_s);
+        const SheetLine line = lineOf(report::calculationSheet(design, someDay), section, name);
+        QCOMPARE(line.value, value);
+        QCOMPARE(line.note, note);
+    }
+
+    void resultNotYetComputed() {
+        Design design;
+        worked::enterFirstWindow(design);
+        const SheetLine line =
+            lineOf(report::calculationSheet(design, someDay), u"续五"_s, u"承载量系数"_s);
+        QCOMPARE(report::expressionOf(line),
+                 u"CF = ψ²·(1000F)/(2ηvB) = 0.0015²×(1000×10000)/(2×0.018×5.24×100) = —"_s);
+        QCOMPARE(line.note, u"尚未计算"_s);
+    }
+
+    // A negative number goes into a formula in brackets.
+    void negativeNumbersInBrackets() {
+        Design design;
+        enterWorkedDesign(design);
+        design.form2.setText(Form2Id::Textdt, u"-4"_s);
+        QCOMPARE(lineOf(report::calculationSheet(design, someDay), u"六"_s, u"进油温度"_s).numbers,
+                 u"50-(-4)/2"_s);
+    }
+
+    // What the user worked out with an interpolation panel is shown beside the table reading.
+    void interpolationPanels() {
+        Design design;
+        enterWorkedDesign(design);
+        Form2Sheet& f2 = design.form2;
+        f2.edit(Form2Id::Textccf, u"1.19"_s);
+        f2.edit(Form2Id::Textccf1, u"1.0"_s);
+        f2.edit(Form2Id::Textccf2, u"1.5"_s);
+        f2.edit(Form2Id::Texty1, u"0.6"_s);
+        f2.edit(Form2Id::Texty2, u"0.7"_s);
+        f2.setText(Form2Id::Texty, u"0.638"_s);
+        f2.edit(Form2Id::Textyyy, u"0.62"_s);
+        f2.setText(Form2Id::Textccq, u"0.142"_s);
+        const report::CalculationSheet sheet = report::calculationSheet(design, someDay);
+        QCOMPARE(lineOf(sheet, u"续五"_s, u"插值"_s).value,
+                 u"已知 CF=1.19，介于 1.0 与 1.5 之间，对应 ε 为 0.6 与 0.7，所求 ε=0.638"_s);
+        QCOMPARE(lineOf(sheet, u"六"_s, u"插值"_s).value,
+                 u"已知 ε=0.62，介于 — 与 — 之间，对应 Cq 为 — 与 —，所求 Cq=0.142"_s);
+    }
+
+    // Where a looked-up value lies in its table: the row of B/d, the neighbouring columns
+    // and what a straight line between them gives.
+    void eccentricityReading_data() {
+        QTest::addColumn<QString>("widthRatio");
+        QTest::addColumn<QString>("cf");
+        QTest::addColumn<QString>("reading");
+        QTest::newRow("between two columns")
+            << u"1"_s << u"1.19274809160305"_s
+            << u"表五 B/d=1.0 行：ε=0.5 时 CF=0.853，ε=0.6 时 CF=1.263；按 CF=1.1927 线性插值得 ε=0.583"_s;
+        QTest::newRow("on a column")
+            << u"0.8"_s << u"0.972"_s << u"表五 B/d=0.8 行：ε=0.6 时 CF=0.972，即所求"_s;
+        QTest::newRow("below the row")
+            << u"2"_s << u"0.5"_s << u"表五 B/d=2.0 行：CF=0.5 超出表列范围（0.763～110.79）"_s;
+        QTest::newRow("B/d between rows")
+            << u"0.85"_s << u"1"_s << u"表五无 B/d=0.85 一行（介于 0.8 与 0.9 两行之间）"_s;
+        QTest::newRow("B/d beyond the rows")
+            << u"2.5"_s << u"1"_s << u"表五无 B/d=2.5 一行（表列 B/d 为 0.4～2.0）"_s;
+        QTest::newRow("no CF yet") << u"1"_s << QString() << QString();
+        QTest::newRow("no B/d") << QString() << u"1.19"_s << QString();
+    }
+    void eccentricityReading() {
+        QFETCH(QString, widthRatio);
+        QFETCH(QString, cf);
+        QFETCH(QString, reading);
+        QCOMPARE(report::eccentricityReading(widthRatio, cf), reading);
+    }
+
+    void coefficientReading_data() {
+        QTest::addColumn<bool>("flow");
+        QTest::addColumn<QString>("widthRatio");
+        QTest::addColumn<QString>("eps");
+        QTest::addColumn<QString>("reading");
+        QTest::newRow("Cμ on a column")
+            << false << u"1"_s << u"0.6"_s << u"表六 B/d=1.0 行、ε=0.6 列：Cμ=3.28"_s;
+        QTest::newRow("Cμ between columns")
+            << false << u"1"_s << u"0.62"_s
+            << u"表六 B/d=1.0 行：ε=0.6 时 Cμ=3.28，ε=0.65 时 Cμ=2.92；按 ε=0.62 线性插值得 Cμ=3.136"_s;
+        QTest::newRow("Cq between columns")
+            << true << u"0.8"_s << u"0.583"_s
+            << u"表七 B/d=0.8 行：ε=0.5 时 Cq=0.138，ε=0.6 时 Cq=0.158；按 ε=0.583 线性插值得 Cq=0.155"_s;
+        QTest::newRow("ε beyond the columns")
+            << true << u"1"_s << u"0.995"_s
+            << u"表七 B/d=1.0 行：ε=0.995 超出表列范围（0.3～0.99）"_s;
+    }
+    void coefficientReading() {
+        QFETCH(bool, flow);
+        QFETCH(QString, widthRatio);
+        QFETCH(QString, eps);
+        QFETCH(QString, reading);
+        const reference::CoefficientTable table =
+            flow ? reference::flowCoefficients() : reference::frictionCoefficients();
+        const QString name = flow ? u"表七"_s : u"表六"_s;
+        const QString symbol = flow ? u"Cq"_s : u"Cμ"_s;
+        QCOMPARE(report::coefficientReading(table, name, symbol, widthRatio, eps), reading);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCalculationSheet)
+#include "test_calculation_sheet.moc"
