@@ -1,10 +1,8 @@
 #include "table_readings.h"
 
 #include "field_values.h"
-#include "module1.h"
 #include "numbers.h"
-
-#include <optional>
+#include "table_lookup.h"
 
 using namespace Qt::StringLiterals;
 
@@ -14,66 +12,50 @@ namespace {
 
 using reference::CoefficientTable;
 
-QList<double> numbersOf(const QStringList& texts) {
-    QList<double> values;
-    for (const QString& text : texts)
-        values.append(ReadNumber(text));
-    return values;
-}
-
-// The straight line through two table entries, as the interpolation panels draw it.
-std::optional<QString> interpolated(double x, double x1, double x2, double y1, double y2) {
-    Module1 m;
-    m.InterpX = float(x);
-    m.InterpX1 = float(x1);
-    m.InterpX2 = float(x2);
-    m.InterpY1 = float(y1);
-    m.InterpY2 = float(y2);
-    if (!Interpolate(m))
-        return std::nullopt;
-    return FormatNumber(double(m.InterpY), Mask::Decimals3);
-}
-
-// The row of the table printed for this width ratio, or a sentence on why there is none.
+// The row the reading is made in: a printed row, or the straight line between the two around
+// B/d, as the marks on the picture show it. Entries of an interpolated row are printed to three
+// decimals and marked as approximate.
 struct Row {
-    int index = -1;
-    QString why;
+    QString name;     // "表五 B/d=1.0 行", or the two rows around B/d
+    QList<double> values;
+    QStringList shown;
+    bool printed = true;
 };
 
-Row rowOf(const CoefficientTable& table, const QString& tableName, double widthRatio) {
-    const QList<double> ratios = numbersOf(table.rows);
-    const qsizetype at = ratios.indexOf(widthRatio);
-    if (at >= 0)
-        return {int(at), {}};
-    const QString shown = FormatNumber(widthRatio);
-    for (qsizetype i = 0; i + 1 < ratios.size(); ++i) {
-        if (ratios.at(i) < widthRatio && widthRatio < ratios.at(i + 1))
-            return {-1, u"%1无 B/d=%2 一行（介于 %3 与 %4 两行之间）"_s.arg(
-                            tableName, shown, table.rows.at(i), table.rows.at(i + 1))};
+std::optional<Row> rowOf(const CoefficientTable& table, const QString& tableName,
+                         double widthRatio) {
+    const std::optional<lookup::Place> rows = lookup::place(lookup::numbersOf(table.rows),
+                                                            widthRatio);
+    if (!rows)
+        return std::nullopt;
+    Row row;
+    if (rows->below == rows->above) {
+        row.name = u"%1 B/d=%2 行"_s.arg(tableName, table.rows.at(rows->below));
+        row.shown = table.cells.at(rows->below);
+        row.values = lookup::numbersOf(row.shown);
+        return row;
     }
-    return {-1, u"%1无 B/d=%2 一行（表列 B/d 为 %3～%4）"_s.arg(
-                    tableName, shown, table.rows.first(), table.rows.last())};
+    row.printed = false;
+    row.name = u"%1 B/d=%2 与 %3 两行之间（按 B/d=%4 线性插值）"_s.arg(
+        tableName, table.rows.at(rows->below), table.rows.at(rows->above),
+        FormatNumber(widthRatio));
+    const QList<double> below = lookup::numbersOf(table.cells.at(rows->below));
+    const QList<double> above = lookup::numbersOf(table.cells.at(rows->above));
+    for (qsizetype c = 0; c < below.size(); ++c) {
+        row.values << below[c] + rows->fraction * (above[c] - below[c]);
+        row.shown << FormatNumber(row.values.last(), Mask::Decimals3);
+    }
+    return row;
 }
 
-// Where `x` lies among the entries `along` (rising), with what stands beside them in `other`,
-// and the value a straight line between the neighbours gives.
-struct Place {
-    enum class Kind { Outside, Exact, Between } kind = Kind::Outside;
-    qsizetype lower = 0;
-    std::optional<QString> value; // Between: the interpolated value of `other`
-};
+QString rowMissing(const CoefficientTable& table, const QString& tableName, double widthRatio) {
+    return u"%1无 B/d=%2 一行（表列 B/d 为 %3～%4）"_s.arg(
+        tableName, FormatNumber(widthRatio), table.rows.first(), table.rows.last());
+}
 
-Place placeOf(double x, const QList<double>& along, const QList<double>& other) {
-    for (qsizetype i = 0; i < along.size(); ++i) {
-        if (x == along.at(i))
-            return {Place::Kind::Exact, i, {}};
-    }
-    for (qsizetype i = 0; i + 1 < along.size(); ++i) {
-        if (along.at(i) < x && x < along.at(i + 1))
-            return {Place::Kind::Between, i,
-                    interpolated(x, along.at(i), along.at(i + 1), other.at(i), other.at(i + 1))};
-    }
-    return {};
+// "=" for a printed entry, "≈" for one of an interpolated row.
+QString equals(const Row& row) {
+    return row.printed ? u"="_s : u"≈"_s;
 }
 
 } // namespace
@@ -83,31 +65,25 @@ QString eccentricityReading(const QString& widthRatio, const QString& loadCoeffi
         return {};
     const CoefficientTable table = reference::loadCoefficients();
     const QString tableName = u"表五"_s;
-    const Row row = rowOf(table, tableName, ReadNumber(widthRatio));
-    if (row.index < 0)
-        return row.why;
-    const QStringList& cells = table.cells.at(row.index);
-    const QString rowName = u"%1 B/d=%2 行"_s.arg(tableName, table.rows.at(row.index));
+    const double ratio = ReadNumber(widthRatio);
+    const std::optional<Row> row = rowOf(table, tableName, ratio);
+    if (!row)
+        return rowMissing(table, tableName, ratio);
     const double cf = readShownNumber(loadCoefficient);
     // The summary beside the table shows CF with four decimals; so does the sheet.
     const QString cfShown = FormatNumber(cf, Mask::Decimals4);
-    const Place place = placeOf(cf, numbersOf(cells), numbersOf(table.columns));
-    switch (place.kind) {
-    case Place::Kind::Exact:
-        return u"%1：ε=%2 时 CF=%3，即所求"_s.arg(rowName, table.columns.at(place.lower),
-                                                  cells.at(place.lower));
-    case Place::Kind::Between: {
-        const qsizetype i = place.lower;
-        QString text = u"%1：ε=%2 时 CF=%3，ε=%4 时 CF=%5"_s.arg(
-            rowName, table.columns.at(i), cells.at(i), table.columns.at(i + 1), cells.at(i + 1));
-        if (place.value)
-            text += u"；按 CF=%1 线性插值得 ε=%2"_s.arg(cfShown, *place.value);
-        return text;
-    }
-    case Place::Kind::Outside:
-        break;
-    }
-    return u"%1：CF=%2 超出表列范围（%3～%4）"_s.arg(rowName, cfShown, cells.first(), cells.last());
+    const std::optional<lookup::Reading> reading = lookup::epsilonAt(table, ratio, cf);
+    if (!reading)
+        return u"%1：CF=%2 超出表列范围（%3～%4）"_s.arg(row->name, cfShown, row->shown.first(),
+                                                         row->shown.last());
+    const int i = reading->columns.below;
+    const int j = reading->columns.above;
+    if (i == j)
+        return u"%1：ε=%2 时 CF%3%4，即所求"_s.arg(row->name, table.columns.at(i), equals(*row),
+                                                  row->shown.at(i));
+    return u"%1：ε=%2 时 CF%3%4，ε=%5 时 CF%3%6；按 CF=%7 线性插值得 ε=%8"_s.arg(
+        row->name, table.columns.at(i), equals(*row), row->shown.at(i), table.columns.at(j),
+        row->shown.at(j), cfShown, FormatNumber(reading->value, Mask::Decimals3));
 }
 
 QString coefficientReading(const CoefficientTable& table, const QString& tableName,
@@ -115,32 +91,28 @@ QString coefficientReading(const CoefficientTable& table, const QString& tableNa
                            const QString& eccentricity) {
     if (!holdsNumber(widthRatio) || !holdsNumber(eccentricity))
         return {};
-    const Row row = rowOf(table, tableName, ReadNumber(widthRatio));
-    if (row.index < 0)
-        return row.why;
-    const QStringList& cells = table.cells.at(row.index);
-    const QString rowName = u"%1 B/d=%2 行"_s.arg(tableName, table.rows.at(row.index));
+    const double ratio = ReadNumber(widthRatio);
+    const std::optional<Row> row = rowOf(table, tableName, ratio);
+    if (!row)
+        return rowMissing(table, tableName, ratio);
     const double eps = ReadNumber(eccentricity);
-    const QString epsShown = FormatNumber(eps);
-    const Place place = placeOf(eps, numbersOf(table.columns), numbersOf(cells));
-    switch (place.kind) {
-    case Place::Kind::Exact:
-        return u"%1、ε=%2 列：%3=%4"_s.arg(rowName, table.columns.at(place.lower), symbol,
-                                           cells.at(place.lower));
-    case Place::Kind::Between: {
-        const qsizetype i = place.lower;
-        QString text = u"%1：ε=%2 时 %3=%4，ε=%5 时 %3=%6"_s.arg(
-            rowName, table.columns.at(i), symbol, cells.at(i), table.columns.at(i + 1),
-            cells.at(i + 1));
-        if (place.value)
-            text += u"；按 ε=%1 线性插值得 %2=%3"_s.arg(epsShown, symbol, *place.value);
-        return text;
-    }
-    case Place::Kind::Outside:
-        break;
-    }
-    return u"%1：ε=%2 超出表列范围（%3～%4）"_s.arg(rowName, epsShown, table.columns.first(),
-                                                    table.columns.last());
+    const std::optional<lookup::Reading> reading = lookup::coefficientAt(table, ratio, eps);
+    if (!reading)
+        return u"%1：ε=%2 超出表列范围（%3～%4）"_s.arg(row->name, FormatNumber(eps),
+                                                        table.columns.first(),
+                                                        table.columns.last());
+    const int i = reading->columns.below;
+    const int j = reading->columns.above;
+    if (i == j)
+        return row->printed
+                   ? u"%1、ε=%2 列：%3=%4"_s.arg(row->name, table.columns.at(i), symbol,
+                                                 row->shown.at(i))
+                   : u"%1，ε=%2 列：%3≈%4"_s.arg(row->name, table.columns.at(i), symbol,
+                                                  row->shown.at(i));
+    return u"%1：ε=%2 时 %3%4%5，ε=%6 时 %3%4%7；按 ε=%8 线性插值得 %3=%9"_s.arg(
+        row->name, table.columns.at(i), symbol, equals(*row), row->shown.at(i),
+        table.columns.at(j), row->shown.at(j), FormatNumber(eps),
+        FormatNumber(reading->value, Mask::Decimals3));
 }
 
 } // namespace bearing::report

@@ -374,8 +374,11 @@ private slots:
             << u"0.8"_s << u"0.972"_s << u"表五 B/d=0.8 行：ε=0.6 时 CF=0.972，即所求"_s;
         QTest::newRow("below the row")
             << u"2"_s << u"0.5"_s << u"表五 B/d=2.0 行：CF=0.5 超出表列范围（0.763～110.79）"_s;
+        // Between two rows the reading is made in the straight line between them, as the
+        // marks on the picture point at both.
         QTest::newRow("B/d between rows")
-            << u"0.85"_s << u"1"_s << u"表五无 B/d=0.85 一行（介于 0.8 与 0.9 两行之间）"_s;
+            << u"0.85"_s << u"1"_s
+            << u"表五 B/d=0.8 与 0.9 两行之间（按 B/d=0.85 线性插值）：ε=0.5 时 CF≈0.701，ε=0.6 时 CF≈1.045；按 CF=1. 线性插值得 ε=0.587"_s;
         QTest::newRow("B/d beyond the rows")
             << u"2.5"_s << u"1"_s << u"表五无 B/d=2.5 一行（表列 B/d 为 0.4～2.0）"_s;
         QTest::newRow("no CF yet") << u"1"_s << QString() << QString();
@@ -401,6 +404,9 @@ private slots:
         QTest::newRow("Cq between columns")
             << true << u"0.8"_s << u"0.583"_s
             << u"表七 B/d=0.8 行：ε=0.5 时 Cq=0.138，ε=0.6 时 Cq=0.158；按 ε=0.583 线性插值得 Cq=0.155"_s;
+        QTest::newRow("Cμ between rows, on a column")
+            << false << u"0.85"_s << u"0.6"_s
+            << u"表六 B/d=0.8 与 0.9 两行之间（按 B/d=0.85 线性插值），ε=0.6 列：Cμ≈3.985"_s;
         QTest::newRow("ε beyond the columns")
             << true << u"1"_s << u"0.995"_s
             << u"表七 B/d=1.0 行：ε=0.995 超出表列范围（0.3～0.99）"_s;
