@@ -2,7 +2,6 @@
 // cost lands on that page's first paint, never on the first window's appearance.
 #include "chart.h"
 
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -19,12 +18,3 @@ BENCHMARK(drawChart)
                     int(Chart::Table6), int(Chart::Table7)},
                    {100, 200}})
     ->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

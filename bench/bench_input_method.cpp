@@ -34,12 +34,3 @@ static void longCommit(benchmark::State& state) {
     }
 }
 BENCHMARK(longCommit)->Arg(8000)->Arg(32767)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

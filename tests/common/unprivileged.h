@@ -15,6 +15,8 @@
 //     case unprivileged::Where::Elsewhere: return; // a child did it, and its result counts
 //     case unprivileged::Where::Nowhere: QSKIP("...");
 //     }
+//
+// which UNPRIVILEGED_OR_SKIP() spells out, where the test goes on in this process.
 namespace unprivileged {
 
 enum class Where { Here, Elsewhere, Nowhere };
@@ -63,3 +65,13 @@ inline Where run() {
 }
 
 } // namespace unprivileged
+
+#define UNPRIVILEGED_OR_SKIP()                                                                   \
+    switch (unprivileged::run()) {                                                               \
+    case unprivileged::Where::Here:                                                              \
+        break;                                                                                   \
+    case unprivileged::Where::Elsewhere:                                                         \
+        return;                                                                                  \
+    case unprivileged::Where::Nowhere:                                                           \
+        QSKIP("no unprivileged user to run as (setpriv)");                                       \
+    }

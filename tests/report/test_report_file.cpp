@@ -237,14 +237,7 @@ private slots:
     }
     void rewritesInPlaceInAReadOnlyFolder() {
         QFETCH(bool, fails);
-        switch (unprivileged::run()) {
-        case unprivileged::Where::Here:
-            break;
-        case unprivileged::Where::Elsewhere:
-            return;
-        case unprivileged::Where::Nowhere:
-            QSKIP("no unprivileged user to write as (setpriv)");
-        }
+        UNPRIVILEGED_OR_SKIP();
         QTemporaryDir dir;
         const QString path = dir.filePath(u"cs.txt"_s);
         const QByteArray oldReport = QByteArray(100, 'x') + "\r\n";
@@ -272,14 +265,7 @@ private slots:
 
     // A file the user may not write is not replaced, even where its folder would allow it.
     void readOnlyFileStays() {
-        switch (unprivileged::run()) {
-        case unprivileged::Where::Here:
-            break;
-        case unprivileged::Where::Elsewhere:
-            return;
-        case unprivileged::Where::Nowhere:
-            QSKIP("no unprivileged user to write as (setpriv)");
-        }
+        UNPRIVILEGED_OR_SKIP();
         QTemporaryDir dir;
         const QString path = dir.filePath(u"cs.txt"_s);
         QVERIFY(writeAll(path, "old report\r\n"));
@@ -313,14 +299,7 @@ private slots:
             scene = makeBlockedPlace(BlockedPlace::FolderIsAFile, dir.path());
             break;
         case Failure::ReadOnlyDirectory:
-            switch (unprivileged::run()) {
-            case unprivileged::Where::Here:
-                break;
-            case unprivileged::Where::Elsewhere:
-                return;
-            case unprivileged::Where::Nowhere:
-                QSKIP("no unprivileged user to write as (setpriv)");
-            }
+            UNPRIVILEGED_OR_SKIP();
             // A new report cannot go there; the file beside it is untouched.
             scene.kept = dir.filePath(u"other.txt"_s);
             break;

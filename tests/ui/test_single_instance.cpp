@@ -80,14 +80,7 @@ private slots:
         QFETCH(bool, readOnlyFirst);
         QFETCH(bool, readOnlySecond);
         QFETCH(bool, guarded);
-        switch (unprivileged::run()) {
-        case unprivileged::Where::Here:
-            break;
-        case unprivileged::Where::Elsewhere:
-            return;
-        case unprivileged::Where::Nowhere:
-            QSKIP("no unprivileged user to run as (setpriv)");
-        }
+        UNPRIVILEGED_OR_SKIP();
         QTemporaryDir first;
         QTemporaryDir second;
         const auto readOnly = QFile::ReadOwner | QFile::ExeOwner;
