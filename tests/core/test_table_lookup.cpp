@@ -14,6 +14,19 @@ QString shown(double value) {
     return FormatNumber(value, Mask::Decimals3);
 }
 
+// A reading against what a row of cases expects: whether there is one, the rows and columns
+// it brackets (below and above each), and its value as shown.
+void compareReading(const std::optional<lookup::Reading>& reading, bool found,
+                    const QList<int>& rowsAndColumns, const QString& value) {
+    QCOMPARE(bool(reading), found);
+    if (!reading)
+        return;
+    QCOMPARE((QList<int>{reading->rows.below, reading->rows.above, reading->columns.below,
+                         reading->columns.above}),
+             rowsAndColumns);
+    QCOMPARE(shown(reading->value), value);
+}
+
 } // namespace
 
 class TestTableLookup : public QObject {
@@ -78,14 +91,8 @@ private slots:
         QFETCH(bool, found);
         QFETCH(QList<int>, rowsAndColumns);
         QFETCH(QString, epsilon);
-        const auto reading = lookup::epsilonAt(reference::loadCoefficients(), widthRatio, cf);
-        QCOMPARE(bool(reading), found);
-        if (!reading)
-            return;
-        QCOMPARE((QList<int>{reading->rows.below, reading->rows.above, reading->columns.below,
-                             reading->columns.above}),
-                 rowsAndColumns);
-        QCOMPARE(shown(reading->value), epsilon);
+        compareReading(lookup::epsilonAt(reference::loadCoefficients(), widthRatio, cf), found,
+                       rowsAndColumns, epsilon);
     }
 
     // Cμ and Cq at ε in tables 6 and 7.
@@ -120,14 +127,8 @@ private slots:
         QFETCH(QString, value);
         const auto data =
             table == 6 ? reference::frictionCoefficients() : reference::flowCoefficients();
-        const auto reading = lookup::coefficientAt(data, widthRatio, epsilon);
-        QCOMPARE(bool(reading), found);
-        if (!reading)
-            return;
-        QCOMPARE((QList<int>{reading->rows.below, reading->rows.above, reading->columns.below,
-                             reading->columns.above}),
-                 rowsAndColumns);
-        QCOMPARE(shown(reading->value), value);
+        compareReading(lookup::coefficientAt(data, widthRatio, epsilon), found, rowsAndColumns,
+                       value);
     }
 
     void speedRanges_data() {
