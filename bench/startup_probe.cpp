@@ -29,17 +29,23 @@ static void sleepUntil(double ms) {
     }
 }
 
-static long rssKib(pid_t pid) {
+// The figure in kiB on the line of /proc/<pid>/<file> that starts with key, or -1.
+static long procKib(pid_t pid, const char* file, const char* key) {
     char path[64], line[256];
-    snprintf(path, sizeof path, "/proc/%d/status", (int)pid);
+    snprintf(path, sizeof path, "/proc/%d/%s", (int)pid, file);
     FILE* f = fopen(path, "r");
     long kib = -1;
+    const size_t keyLength = strlen(key);
     while (f && fgets(line, sizeof line, f))
-        if (strncmp(line, "VmRSS:", 6) == 0)
-            kib = strtol(line + 6, NULL, 10);
+        if (strncmp(line, key, keyLength) == 0)
+            kib = strtol(line + keyLength, NULL, 10);
     if (f)
         fclose(f);
     return kib;
+}
+
+static long rssKib(pid_t pid) {
+    return procKib(pid, "status", "VmRSS:");
 }
 
 // Private memory is the "Anonymous:" line of smaps_rollup: the resident pages no file backs, the
@@ -47,16 +53,7 @@ static long rssKib(pid_t pid) {
 // Private_Clean is left out: it counts the pages of files only this process happens to map,
 // font files above all, which any other program using them would share.
 static long privateKib(pid_t pid) {
-    char path[64], line[256];
-    snprintf(path, sizeof path, "/proc/%d/smaps_rollup", (int)pid);
-    FILE* f = fopen(path, "r");
-    long kib = -1;
-    while (f && fgets(line, sizeof line, f))
-        if (strncmp(line, "Anonymous:", 10) == 0)
-            kib = strtol(line + 10, NULL, 10);
-    if (f)
-        fclose(f);
-    return kib;
+    return procKib(pid, "smaps_rollup", "Anonymous:");
 }
 
 // The CPU time of the whole process in clock ticks (10 ms here): threads that ended count.

@@ -29,6 +29,15 @@ void compareReading(const readings::CoefficientReading& reading, bool found,
     QCOMPARE(shown(reading.value), value);
 }
 
+// Table 5 reads ε from CF; tables 6 and 7 read Cμ and Cq from ε.
+readings::CoefficientReading readTable(int table, double widthRatio, double value) {
+    if (table == 5)
+        return readings::eccentricityFor(widthRatio, value);
+    return readings::coefficientAt(table == 6 ? CoefficientTable::FrictionCharacteristic
+                                              : CoefficientTable::FlowCoefficient,
+                                   widthRatio, value);
+}
+
 } // namespace
 
 class TestReadings : public QObject {
@@ -126,12 +135,7 @@ private slots:
         QFETCH(int, table);
         QFETCH(double, widthRatio);
         QFETCH(double, value);
-        const readings::CoefficientReading reading =
-            table == 5
-                ? readings::eccentricityFor(widthRatio, value)
-                : readings::coefficientAt(table == 6 ? CoefficientTable::FrictionCharacteristic
-                                                     : CoefficientTable::FlowCoefficient,
-                                          widthRatio, value);
+        const readings::CoefficientReading reading = readTable(table, widthRatio, value);
         QVERIFY(!reading.onTable());
         QTEST(reading.offTable, "reason");
         QVERIFY(!reading.agrees(value));
@@ -202,12 +206,7 @@ private slots:
         QFETCH(double, widthRatio);
         QFETCH(double, known);
         QFETCH(double, typed);
-        const readings::CoefficientReading reading =
-            table == 5
-                ? readings::eccentricityFor(widthRatio, known)
-                : readings::coefficientAt(table == 6 ? CoefficientTable::FrictionCharacteristic
-                                                     : CoefficientTable::FlowCoefficient,
-                                          widthRatio, known);
+        const readings::CoefficientReading reading = readTable(table, widthRatio, known);
         QTEST(reading.agrees(typed), "agrees");
     }
 

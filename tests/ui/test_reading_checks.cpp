@@ -48,6 +48,16 @@ void typeReadRight(UiFixture& x) {
     QTest::keyClicks(x.f1(Textyunn), QStringLiteral("21"));
 }
 
+// The worked design read right, carried to the second window and its CF worked out; false
+// where the second window did not open.
+bool workOutLoadCoefficient(UiFixture& x) {
+    typeReadRight(x);
+    if (!clickNextStep(x))
+        return false;
+    QTest::mouseClick(x.f2<QPushButton>(Form2Id::Command1), Qt::LeftButton);
+    return true;
+}
+
 const QList<QWidget*> readingFields(UiFixture& x) {
     return {x.f1(Form1Id::Textpp),   x.f1(Form1Id::Textvv),   x.f1(Form1Id::Textpv),
             x.f1(Form1Id::Textyunn), x.f2(Form2Id::Textybsl), x.f2(Form2Id::Textmctx),
@@ -97,10 +107,8 @@ private slots:
         QFETCH(QStringList, alsoFlagged);
         UiFixture x;
         UnexpectedModalGuard guard;
-        typeReadRight(x);
-        QVERIFY(clickNextStep(x));
+        QVERIFY(workOutLoadCoefficient(x));
         using enum Form2Id;
-        QTest::mouseClick(x.f2<QPushButton>(Command1), Qt::LeftButton);
         for (const auto& [id, text] : {std::pair{Textybsl, "0.569"},
                                        {Texts, "2"},
                                        {Textrz1, "3.2"},
@@ -136,10 +144,8 @@ private slots:
     void checksGoOnAsEver() {
         UiFixture x;
         UnexpectedModalGuard guard;
-        typeReadRight(x);
-        QVERIFY(clickNextStep(x));
+        QVERIFY(workOutLoadCoefficient(x));
         using enum Form2Id;
-        QTest::mouseClick(x.f2<QPushButton>(Command1), Qt::LeftButton);
         QTest::keyClicks(x.f2(Textybsl), QStringLiteral("0.5"));
         for (const auto& [id, text] : {std::pair{Texts, "2"}, {Textrz1, "3.2"}, {Textrz2, "6.3"}})
             QTest::keyClicks(x.f2(id), QString::fromLatin1(text));
@@ -153,10 +159,8 @@ private slots:
     // Where the picture has nothing to read, the flag says why.
     void offTheTableSaysWhy() {
         UiFixture x;
-        typeReadRight(x);
-        QVERIFY(clickNextStep(x));
+        QVERIFY(workOutLoadCoefficient(x));
         using enum Form2Id;
-        QTest::mouseClick(x.f2<QPushButton>(Command1), Qt::LeftButton);
         QTest::keyClicks(x.f2(Textybsl), QStringLiteral("0.2"));
         QTest::keyClicks(x.f2(Textmctx), QStringLiteral("3"));
         QVERIFY(flagged(x.f2(Textmctx)));
