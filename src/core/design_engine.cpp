@@ -15,7 +15,7 @@ using Value = std::optional<double>;
 Value shown(Value value, std::optional<Mask> mask = {}) {
     if (!value || !allFinite({*value}))
         return std::nullopt;
-    return readShownNumber(mask ? FormatNumber(*value, *mask) : FormatNumber(*value));
+    return mask ? asShown(*value, *mask) : readShownNumber(FormatNumber(*value));
 }
 
 Value finite(double value) {
@@ -39,10 +39,7 @@ Results evaluate(const Inputs& in, const Readings& readings) {
             r.recommendedClearance = range;
     }
     if (r.bearingWidth) {
-        // An area beyond a double would give p = 0: no pressure either.
-        r.meanPressure = meanPressure(f, d, *r.bearingWidth);
-        if (r.meanPressure && !allFinite({d * *r.bearingWidth, *r.meanPressure}))
-            r.meanPressure.reset();
+        r.meanPressure = carriedPressure(f, d, *r.bearingWidth);
         if (r.slidingSpeed && r.meanPressure)
             if (const Value pv = pvValue(*r.slidingSpeed, f, d, *r.bearingWidth))
                 r.pvValue = finite(*pv);
@@ -108,8 +105,7 @@ Results evaluate(const Inputs& in, const Readings& readings) {
         r.frictionCharacteristic = finite(in.frictionCharacteristic);
         r.flowCoefficient = finite(in.flowCoefficient);
     }
-    // A zero Cq leaves Δt without a value, as the window leaves its field.
-    if (r.meanPressure && r.frictionCharacteristic && r.flowCoefficient && *r.flowCoefficient != 0)
+    if (r.meanPressure && r.frictionCharacteristic && r.flowCoefficient)
         r.temperatureRise = shown(temperatureRise(*r.frictionCharacteristic, *r.meanPressure,
                                                   in.specificHeat, *r.flowCoefficient, in.density));
     if (r.temperatureRise)

@@ -8,8 +8,9 @@
 
 // The whole design procedure as one plain function: from the inputs as numbers to every result
 // and verdict, each step by its formula, with the rounding the windows carry on (B, η, the
-// speed of CF, hmin, Δt, μ and Δ enter later steps as the windows show them). The calculation
-// sheet, the clearance picture and the fit check all work a design out through here.
+// speed of CF, hmin, Δt, μ and Δ enter later steps as the windows show them). The clearance
+// picture and the fit check work a design out through here; the calculation sheet, which writes
+// every step out, calls the same formulas one by one.
 namespace bearing::engine {
 
 // What the user gives, as numbers: typed, or read off a table.

@@ -16,11 +16,7 @@ std::optional<double> meanPressure(const Form1Sheet& form1) {
     const double b = form1.number(Form1Id::Textb);
     const double d = form1.number(Form1Id::Textd);
     const double f = form1.number(Form1Id::Textf);
-    const std::optional<double> p = engine::meanPressure(f, d, b);
-    // An infinite area would give p = 0: no pressure either.
-    if (!p || !allFinite({d * b, *p}))
-        return std::nullopt;
-    return p;
+    return engine::carriedPressure(f, d, b);
 }
 
 void ComputeSpeed(const Form1Sheet& form1, Module1& module1) {

@@ -17,6 +17,13 @@ std::optional<double> meanPressure(double loadN, double diameterMm, double width
     return loadN / area;
 }
 
+std::optional<double> carriedPressure(double loadN, double diameterMm, double widthMm) {
+    const std::optional<double> p = meanPressure(loadN, diameterMm, widthMm);
+    if (!p || !std::isfinite(diameterMm * widthMm) || !std::isfinite(*p))
+        return std::nullopt;
+    return p;
+}
+
 double journalSpeed(double diameterMm, double speedRpm) {
     return diameterMm * speedRpm * Pi / 60000;
 }
@@ -38,13 +45,13 @@ double dynamicViscosity(double densityKgM3, double kinematicMm2s) {
 }
 
 double roundedSpeed(double speedMs) {
-    return readShownNumber(FormatNumber(speedMs, Mask::Decimals2));
+    return asShown(speedMs, Mask::Decimals2);
 }
 
 std::optional<double> loadCoefficient(double clearanceRatio, double loadN, double viscosityPas,
                                       double roundedSpeedMs, double widthMm) {
     const double divisor = 2 * viscosityPas * roundedSpeedMs * widthMm;
-    if (divisor == 0)
+    if (divisor == 0 || !std::isfinite(divisor))
         return std::nullopt;
     return clearanceRatio * clearanceRatio * (loadN * 1000) / divisor;
 }
@@ -61,7 +68,7 @@ std::optional<double> temperatureRise(double frictionCharacteristic, double pres
                                       double heatCapacityJkgK, double flowCoefficient,
                                       double densityKgM3) {
     const double divisor = heatCapacityJkgK * flowCoefficient * densityKgM3;
-    if (divisor == 0)
+    if (divisor == 0 || !std::isfinite(divisor))
         return std::nullopt;
     return (frictionCharacteristic * temperatureRiseFactor * pressureMpa * 1000000) / divisor;
 }

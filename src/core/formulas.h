@@ -5,8 +5,9 @@
 // The formulas of the design procedure, one function each: numbers in, a number out, in the
 // units of the design (N, r/min, mm, μm, MPa, m/s, Pa·s, ℃, kW, m³/s). Each evaluates in the
 // order the procedure writes it, since the windows show results that carry that order's
-// rounding. A formula with a divisor that can be zero gives none there; any other result may be
-// an infinity or NaN on inputs beyond a double's range, which the callers refuse as a whole.
+// rounding. A formula with a divisor that can be zero gives none there (and where that divisor
+// is beyond a double, which would quietly give 0); any other result may be an infinity or NaN on
+// inputs beyond a double's range, which the callers refuse as a whole.
 namespace bearing::engine {
 
 // π as the design calculation uses it, not a full-precision constant.
@@ -17,6 +18,10 @@ double bearingWidth(double diameterMm, double widthRatio);
 
 // p = F / (d · B), MPa (N/mm²): the product d · B is formed first. None where it is zero.
 std::optional<double> meanPressure(double loadN, double diameterMm, double widthMm);
+
+// p as the later steps carry it on: also none where d · B is beyond a double, where p itself
+// would read 0 (the first window still shows that 0).
+std::optional<double> carriedPressure(double loadN, double diameterMm, double widthMm);
 
 // v = d · n · π / 60000, m/s: d times n, times π, then the division.
 double journalSpeed(double diameterMm, double speedRpm);
@@ -42,7 +47,7 @@ double dynamicViscosity(double densityKgM3, double kinematicMm2s);
 double roundedSpeed(double speedMs);
 
 // CF = ψ² · (F · 1000) / (2 · η · v · B): F in N, η in Pa·s, v in m/s (the rounded one), B in mm,
-// which the factor 1000 takes to metres. None where the divisor is zero.
+// which the factor 1000 takes to metres. None where the divisor is zero or beyond a double.
 std::optional<double> loadCoefficient(double clearanceRatio, double loadN, double viscosityPas,
                                       double roundedSpeedMs, double widthMm);
 
@@ -53,7 +58,8 @@ double filmThickness(double clearanceRatio, double diameterMm, double eccentrici
 double permissibleFilm(double safetyFactor, double journalRoughnessUm, double boreRoughnessUm);
 
 // Δt = (Cμ · 0.8 · p · 10⁶) / (Cp · Cq · ρ), K: p in MPa becomes Pa through the 10⁶. The
-// numerator left to right, the divisor as Cp · Cq · ρ. None where the divisor is zero.
+// numerator left to right, the divisor as Cp · Cq · ρ. None where the divisor is zero or beyond
+// a double.
 inline constexpr double temperatureRiseFactor = 0.8;
 std::optional<double> temperatureRise(double frictionCharacteristic, double pressureMpa,
                                       double heatCapacityJkgK, double flowCoefficient,

@@ -247,10 +247,14 @@ QString FormatNumber(double value, Mask mask) {
     return plainText(d, negative, true);
 }
 
+double asShown(double value, Mask mask) {
+    return readShownNumber(FormatNumber(value, mask));
+}
+
 QString formatRounded(double value, Mask mask) {
     if (!allFinite({value}))
         return {};
-    return FormatNumber(readShownNumber(FormatNumber(value, mask)));
+    return FormatNumber(asShown(value, mask));
 }
 
 QString FormatNumber(double value) {

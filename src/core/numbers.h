@@ -39,6 +39,10 @@ bool allFinite(std::initializer_list<double> values);
 // 15-significant-digit decimal form.
 QString FormatNumber(double value, Mask mask);
 
+// The value a field with this mask shows, as the later steps read it back: results are carried
+// on as they are shown.
+double asShown(double value, Mask mask);
+
 // The value rounded as the mask rounds it, written in the general format: without the point a
 // mask keeps on a whole number (5, not "5."), for texts that are no field's.
 QString formatRounded(double value, Mask mask);

@@ -8,11 +8,6 @@ namespace bearing::performance {
 
 namespace {
 
-// μ and Δ are carried on as they are shown, with six decimals at most.
-double asShown(double value, Mask mask) {
-    return readShownNumber(FormatNumber(value, mask));
-}
-
 // Needs JournalSpeed from ComputeSpeed.
 double frictionPower(const Design& design, double mu) {
     const double f = design.form1.number(Form1Id::Textf);

@@ -27,7 +27,7 @@ void computeLoadCoefficient(Design& design) {
     // A zero divisor (η, B or the rounded speed still zero) ends the calculation quietly, and
     // so does an overflow on the way.
     const std::optional<double> cf = engine::loadCoefficient(psi, f, eta, v, b);
-    if (!cf || !allFinite({2 * eta * v * b, *cf}))
+    if (!cf || !allFinite({*cf}))
         return;
     design.form2.setText(Form2Id::Textcf, FormatNumber(*cf));
 }

@@ -29,7 +29,7 @@ void updateTemperatureRise(Design& design) {
     // No heat capacity of the flow (Cp or ρ still zero): Δt and t1 keep what they had, and so
     // they do on an overflow.
     const std::optional<double> rise = engine::temperatureRise(cmu, p, cp, cq, rho);
-    if (!rise || !allFinite({cp * cq * rho, *rise}))
+    if (!rise || !allFinite({*rise}))
         return;
     design.form2.setText(Form2Id::Textdt, FormatNumber(*rise));
 }

@@ -64,8 +64,7 @@ std::optional<FitBasis> basisOf(const Design& design) {
     if (!d || !psi || *d <= 0 || *psi <= 0)
         return std::nullopt;
     // Δ and its range as the windows work them out, from d and ψ as they stand.
-    const double clearance =
-        readShownNumber(FormatNumber(engine::diametralClearance(*d, *psi), Mask::Decimals6));
+    const double clearance = asShown(engine::diametralClearance(*d, *psi), Mask::Decimals6);
     return FitBasis{*d, *psi, clearance, engine::smallestClearance(*psi, clearance),
                     engine::largestClearance(*psi, clearance)};
 }

@@ -61,7 +61,7 @@ template <typename Id> Operand operandOf(const FormSheet<Id>& sheet, Id id) {
 Operand intermediate(std::optional<double> value) {
     if (!value || !allFinite({*value}))
         return {};
-    return {*value, inFormula(readShownNumber(FormatNumber(*value, Mask::Decimals3))), true};
+    return {*value, inFormula(asShown(*value, Mask::Decimals3)), true};
 }
 
 bool allPresent(std::initializer_list<Operand> operands) {
@@ -541,7 +541,7 @@ SheetSection thermalSection(const Design& design, const Basics& x) {
     const Operand p = intermediate(x.pressure);
     const bool riseInputs = allPresent({cmu, cq, cp, rho, p});
     std::optional<QString> freshRise;
-    if (riseInputs && cq.value != 0) {
+    if (riseInputs) {
         if (const auto rise =
                 engine::temperatureRise(cmu.value, *x.pressure, cp.value, cq.value, rho.value))
             freshRise = formatted(*rise);

@@ -42,6 +42,12 @@ private slots:
         row("p of d 40, B 32", masked(meanPressure(10000, 40, 32), Mask::Decimals3), "7.813");
         row("p of F 12800 on 40 × 40", masked(meanPressure(12800, 40, 40), Mask::Decimals3), "8.");
         row("p without an area", masked(meanPressure(10000, 0, 32), Mask::Decimals3), "none");
+        // An area beyond a double: the first window shows p as 0, the later steps have none.
+        row("p on an area beyond a double",
+            masked(meanPressure(10000, 1e200, 1e200), Mask::Decimals3), "0.");
+        row("p carried on an area beyond a double", general(carriedPressure(10000, 1e200, 1e200)),
+            "none");
+        row("p carried", masked(carriedPressure(10000, 40, 32), Mask::Decimals3), "7.813");
         row("v of d 40, n 1000", FormatNumber(journalSpeed(40, 1000), Mask::Decimals3), "2.094");
         row("v of d 100, n 6000", general(journalSpeed(100, 6000)), "31.415926");
         row("pv", masked(pvValue(journalSpeed(40, 1000), 10000, 40, 32), Mask::Decimals3),
@@ -57,12 +63,16 @@ private slots:
         row("rounded speed", general(roundedSpeed(journalSpeed(100, 1000))), "5.24");
         row("CF", general(loadCoefficient(0.0015, 10000, 0.018, 5.24, 100)), "1.19274809160305");
         row("CF without a speed", general(loadCoefficient(0.0015, 10000, 0.018, 0, 100)), "none");
+        row("CF of a divisor beyond a double",
+            general(loadCoefficient(0.0015, 10000, 1e300, 5.24, 1e300)), "none");
         row("hmin", FormatNumber(filmThickness(0.0015, 100, 0.6), Mask::Decimals4), "30.");
         row("hmin at ε 1.2", FormatNumber(filmThickness(0.0015, 100, 1.2), Mask::Decimals4),
             "-15.");
         row("[h]", general(permissibleFilm(2, 3.2, 6.3)), "19");
         row("Δt", general(temperatureRise(3, 1, 1900, 0.1, 900)), "14.0350877192982");
         row("Δt without a flow", general(temperatureRise(3, 1, 1900, 0, 900)), "none");
+        row("Δt of a divisor beyond a double", general(temperatureRise(3, 1, 1e300, 0.1, 1e300)),
+            "none");
         row("t1", general(inletTemperature(50, 14.0350877192982)), "42.9824561403509");
         row("μ", FormatNumber(frictionCoefficient(0.001, 3), Mask::Decimals6), "0.003");
         row("Pμ",
