@@ -25,4 +25,10 @@ inline const QString familyPrompt = QStringLiteral("选择名称");
 inline const QString gradePrompt = QStringLiteral("选择代号");
 inline const QString lubricantPrompt = QStringLiteral("选择牌号");
 
+// Whether a list's text names a choice: neither blank nor its prompt.
+inline bool chosen(const QString& text, const QString& prompt) {
+    const QString trimmed = text.trimmed();
+    return !trimmed.isEmpty() && trimmed != prompt;
+}
+
 } // namespace bearing::catalogue

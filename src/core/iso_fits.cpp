@@ -86,6 +86,11 @@ double millimetres(double micrometres) {
     return micrometres / 1000.0;
 }
 
+Clearance between(const Limits& hole, const Limits& shaft) {
+    return Clearance{hole.lowerMicrometres - shaft.upperMicrometres,
+                     hole.upperMicrometres - shaft.lowerMicrometres};
+}
+
 } // namespace
 
 std::optional<int> standardToleranceMicrometres(double diameterMm, int grade) {
@@ -132,8 +137,7 @@ std::optional<Clearance> clearanceOf(const Fit& fit, double diameterMm) {
     const std::optional<Limits> shaft = shaftLimits(diameterMm, fit.shaftLetter, fit.shaftGrade);
     if (!hole || !shaft)
         return std::nullopt;
-    return Clearance{hole->lowerMicrometres - shaft->upperMicrometres,
-                     hole->upperMicrometres - shaft->lowerMicrometres};
+    return between(*hole, *shaft);
 }
 
 const QList<Fit>& commonClearanceFits() {
@@ -163,18 +167,18 @@ QList<Proposal> proposeFits(double diameterMm, double designClearanceMm, double 
         const std::optional<Limits> hole = holeLimits(diameterMm, fit.holeGrade);
         const std::optional<Limits> shaft =
             shaftLimits(diameterMm, fit.shaftLetter, fit.shaftGrade);
-        const std::optional<Clearance> clearance = clearanceOf(fit, diameterMm);
-        if (!hole || !shaft || !clearance)
+        if (!hole || !shaft)
             return {};
+        const Clearance clearance = between(*hole, *shaft);
         Proposal p;
         p.fit = fit;
         p.hole = *hole;
         p.shaft = *shaft;
-        p.smallestClearanceMm = millimetres(clearance->smallestMicrometres);
-        p.largestClearanceMm = millimetres(clearance->largestMicrometres);
+        p.smallestClearanceMm = millimetres(clearance.smallestMicrometres);
+        p.largestClearanceMm = millimetres(clearance.largestMicrometres);
         // Halved in μm first, so that fits of equal mean clearance tie exactly.
         p.meanClearanceMm =
-            millimetres((clearance->smallestMicrometres + clearance->largestMicrometres) / 2.0);
+            millimetres((clearance.smallestMicrometres + clearance.largestMicrometres) / 2.0);
         p.insideAllowedRange =
             p.smallestClearanceMm >= minClearanceMm && p.largestClearanceMm <= maxClearanceMm;
         proposals << p;

@@ -155,37 +155,52 @@ long long decimalOrder(const std::string& number) {
     return place + power;
 }
 
-// The leading number of `text`; with `exponent`, a number may go on with an exponent of the
-// form the general format writes ("E", a sign, digits).
-double leadingNumber(QStringView text, bool exponent) {
+// The leading-number rule's part of `text`: blanks, a sign, then digits with at most one point.
+struct LeadingPart {
+    bool negative = false;
+    std::string number; // the digits and the point as written
+    bool seenDigit = false;
+    qsizetype end = 0; // where the part stops
+};
+
+LeadingPart leadingPart(QStringView text) {
+    LeadingPart part;
     qsizetype i = 0;
     const qsizetype n = text.size();
     while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
         ++i;
-    bool negative = false;
     if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
-        negative = text[i] == QLatin1Char('-');
+        part.negative = text[i] == QLatin1Char('-');
         ++i;
     }
-    std::string number;
     bool seenPoint = false;
-    bool seenDigit = false;
     for (; i < n; ++i) {
         const char16_t c = text[i].unicode();
         if (c >= u'0' && c <= u'9') {
-            number.push_back(static_cast<char>(c));
-            seenDigit = true;
+            part.number.push_back(static_cast<char>(c));
+            part.seenDigit = true;
         } else if (c == u'.' && !seenPoint) {
-            number.push_back('.');
+            part.number.push_back('.');
             seenPoint = true;
         } else {
             break;
         }
     }
-    if (!seenDigit)
+    part.end = i;
+    return part;
+}
+
+// The leading number of `text`; with `exponent`, a number may go on with an exponent of the
+// form the general format writes ("E", a sign, digits).
+double leadingNumber(QStringView text, bool exponent) {
+    LeadingPart part = leadingPart(text);
+    if (!part.seenDigit)
         return 0.0;
+    std::string& number = part.number;
     if (number.front() == '.')
         number.insert(number.begin(), '0');
+    const qsizetype i = part.end;
+    const qsizetype n = text.size();
     if (exponent && i < n && text[i] == QLatin1Char('E')) {
         std::string power = "e";
         qsizetype j = i + 1;
@@ -202,20 +217,13 @@ double leadingNumber(QStringView text, bool exponent) {
     (void)end;
     if (error == std::errc::result_out_of_range)
         value = decimalOrder(number) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-    return negative ? -value : value;
+    return part.negative ? -value : value;
 }
 
 } // namespace
 
 bool holdsNumber(QStringView text) {
-    qsizetype i = 0;
-    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
-        ++i;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
-        ++i;
-    if (i < text.size() && text[i] == u'.')
-        ++i;
-    return i < text.size() && text[i].isDigit() && text[i].unicode() < 0x80;
+    return leadingPart(text).seenDigit;
 }
 
 bool allFinite(std::initializer_list<double> values) {

@@ -52,7 +52,7 @@ std::optional<ReadingCheck> viscosityCheck(const Design& design) {
     const std::optional<double> typed = f1.given(Form1Id::Textyunn);
     const std::optional<double> tm = f1.given(Form1Id::Texttm);
     const QString grade = f1.text(Form1Id::Cmb5);
-    if (!typed || !tm || grade.trimmed().isEmpty() || grade == catalogue::lubricantPrompt)
+    if (!typed || !tm || !catalogue::chosen(grade, catalogue::lubricantPrompt))
         return std::nullopt;
     const QString symbol = quantityOf(Form1Id::Textyunn).symbol;
     const readings::ViscosityReading reading = readings::viscosityFor(grade, *tm);
@@ -72,7 +72,7 @@ std::optional<ReadingCheck> allowableCheck(const Design& design, Form1Id field) 
     const Form1Sheet& f1 = design.form1;
     const std::optional<double> typed = f1.given(field);
     const QString family = f1.text(Form1Id::Cmb3);
-    if (!typed || family.trimmed().isEmpty() || family == catalogue::familyPrompt)
+    if (!typed || !catalogue::chosen(family, catalogue::familyPrompt))
         return std::nullopt;
     const readings::Allowable which = field == Form1Id::Textpp   ? readings::Allowable::Pressure
                                       : field == Form1Id::Textvv ? readings::Allowable::Speed

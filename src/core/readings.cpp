@@ -286,15 +286,11 @@ QList<reference::ViscosityLine> linesOf(const QString& name) {
     return lines;
 }
 
-bool chosen(const QString& grade) {
-    return !grade.isEmpty() && grade != catalogue::lubricantPrompt;
-}
-
 } // namespace
 
 QStringList viscosityLinesFor(const QString& grade) {
     QStringList names;
-    if (chosen(grade.trimmed()))
+    if (catalogue::chosen(grade, catalogue::lubricantPrompt))
         for (const reference::ViscosityLine& line : linesOf(grade.trimmed()))
             names << line.grade;
     return names;
@@ -303,7 +299,7 @@ QStringList viscosityLinesFor(const QString& grade) {
 ViscosityReading viscosityFor(const QString& grade, double celsius) {
     ViscosityReading reading;
     const QString name = grade.trimmed();
-    if (!chosen(name)) {
+    if (!catalogue::chosen(name, catalogue::lubricantPrompt)) {
         reading.offTable = u"尚未选择油品牌号"_s;
         return reading;
     }
@@ -408,13 +404,13 @@ std::optional<Range> widened(const QString& printed) {
 QString allowableSymbol(Allowable which) {
     switch (which) {
     case Allowable::Pressure:
-        return u"〔p〕"_s;
+        return quantityOf(Form1Id::Textpp).symbol;
     case Allowable::Speed:
-        return u"〔v〕"_s;
+        return quantityOf(Form1Id::Textvv).symbol;
     case Allowable::Pv:
         break;
     }
-    return u"〔pv〕"_s;
+    return quantityOf(Form1Id::Textpv).symbol;
 }
 
 } // namespace
@@ -434,10 +430,9 @@ const QString& AllowableRow::printed(Allowable which) const {
 AllowableReading allowablesFor(const QString& family, const QString& grade) {
     AllowableReading reading;
     const QString familyName = family.trimmed();
-    QString gradeName = grade.trimmed();
-    if (gradeName == catalogue::gradePrompt)
-        gradeName.clear();
-    if (familyName.isEmpty() || familyName == catalogue::familyPrompt) {
+    const QString gradeName =
+        catalogue::chosen(grade, catalogue::gradePrompt) ? grade.trimmed() : QString();
+    if (!catalogue::chosen(family, catalogue::familyPrompt)) {
         reading.offTable = u"尚未选择轴承材料"_s;
         return reading;
     }

@@ -43,6 +43,33 @@ private slots:
         QCOMPARE(ReadNumber(text), value);
     }
 
+    // A field holds a number exactly where the leading-number rule finds a digit.
+    void holdsNumber_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("holds");
+        QTest::newRow("empty") << QString() << false;
+        QTest::newRow("blanks") << QStringLiteral(" \t") << false;
+        QTest::newRow("digit") << QStringLiteral("5") << true;
+        QTest::newRow("blanks, sign, point") << QStringLiteral(" \t-.5") << true;
+        QTest::newRow("plus and point") << QStringLiteral("+.5") << true;
+        QTest::newRow("a point alone") << QStringLiteral(".") << false;
+        QTest::newRow("two points first") << QStringLiteral("..5") << false;
+        QTest::newRow("second point after a digit") << QStringLiteral("1.2.3") << true;
+        QTest::newRow("sign after a sign") << QStringLiteral("+-5") << false;
+        QTest::newRow("letters first") << QStringLiteral("abc5") << false;
+        QTest::newRow("exponent alone") << QStringLiteral("E5") << false;
+        QTest::newRow("full-width digit") << QStringLiteral("５") << false;
+        QTest::newRow("Arabic-Indic digit") << QStringLiteral("١") << false;
+    }
+    void holdsNumber() {
+        QFETCH(QString, text);
+        QFETCH(bool, holds);
+        QCOMPARE(bearing::holdsNumber(text), holds);
+        // Where it holds none, the rule reads 0.
+        if (!holds)
+            QCOMPARE(ReadNumber(text), 0.0);
+    }
+
     // Every text the formats write reads back as the value it shows.
     void shownNumberReadsTheExponent_data() {
         QTest::addColumn<QString>("text");
