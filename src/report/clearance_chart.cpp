@@ -24,10 +24,6 @@ const QColor passColour(40, 160, 70, 60);
 const QColor recommendedColour(120, 120, 120);
 const QColor fitColour(120, 40, 160);
 
-QString psiText(double value) {
-    return formatSignificant(value, 3);
-}
-
 // Round steps for an axis: 1, 2 or 5 times a power of ten, about `count` of them over the span.
 double stepFor(double span, int count) {
     const double raw = span / count;
@@ -345,14 +341,22 @@ QString describePoint(const engine::ClearanceSweep& sweep, const engine::SweepPo
     const QString inlet = point.inletTemperature
                               ? u"%1 ℃"_s.arg(formatSignificant(*point.inletTemperature, 4))
                               : u"—"_s;
-    const QString verdict = point.passes()                                       ? u"均满足"_s
-                            : !point.filmPasses || !point.inletTemperaturePasses ? u"无法校验"_s
-                            : !*point.filmPasses && !*point.inletTemperaturePasses
-                                ? u"两项均不满足"_s
-                            : !*point.filmPasses ? u"hmin 不满足"_s
-                                                 : u"t1 不满足"_s;
     return u"ψ=%1：hmin=%2（〔h〕=%3），t1=%4，%5"_s.arg(psiText(point.clearanceRatio), film,
-                                                         permissible, inlet, verdict);
+                                                         permissible, inlet, pointVerdict(point));
+}
+
+QString pointVerdict(const engine::SweepPoint& point) {
+    if (point.passes())
+        return u"均满足"_s;
+    if (!point.filmPasses || !point.inletTemperaturePasses)
+        return u"无法校验"_s;
+    if (!*point.filmPasses && !*point.inletTemperaturePasses)
+        return u"两项均不满足"_s;
+    return !*point.filmPasses ? u"hmin 不满足"_s : u"t1 不满足"_s;
+}
+
+QString psiText(double clearanceRatio) {
+    return formatSignificant(clearanceRatio, 3);
 }
 
 } // namespace bearing::report
