@@ -1,6 +1,7 @@
 #include "clearance_window.h"
 
 #include "accessible_table.h"
+#include "follow_design.h"
 #include "fonts.h"
 #include "numbers.h"
 
@@ -202,9 +203,7 @@ ClearanceWindow::ClearanceWindow(const Design& design, QWidget* parent)
             refresh();
         });
     };
-    for (const Sheet* sheet :
-         {static_cast<const Sheet*>(&design.form1), static_cast<const Sheet*>(&design.form2)})
-        connect(sheet, &Sheet::fieldChanged, this, schedule);
+    followDesign(design, this, schedule);
     resize(680, 560);
 }
 
