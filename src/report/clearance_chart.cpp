@@ -77,7 +77,6 @@ double yOf(const QRectF& plot, const Range& range, double value) {
 void drawAxisLabels(QPainter& painter, const QRectF& plot, const Range& range,
                     const QString& caption) {
     const QFontMetricsF metrics(painter.font());
-    painter.setPen(QPen(QColor(215, 215, 215), 0));
     for (double v : ticks(range.low, range.high, 4)) {
         const double y = yOf(plot, range, v);
         painter.setPen(QPen(QColor(225, 225, 225), 0));
@@ -89,6 +88,7 @@ void drawAxisLabels(QPainter& painter, const QRectF& plot, const Range& range,
                                 metrics.height()),
                          Qt::AlignRight | Qt::AlignVCenter, text);
     }
+    painter.setPen(Qt::black);
     painter.drawText(
         QRectF(plot.left(), plot.top() - metrics.height() - 2, plot.width(), metrics.height()),
         Qt::AlignLeft | Qt::AlignBottom, caption);
@@ -231,7 +231,6 @@ void paintClearanceChart(QPainter& painter, const QRectF& area, const engine::Cl
     }
     drawAxisLabels(painter, film, filmValues, u"hmin、〔h〕/μm"_s);
     drawAxisLabels(painter, inlet, inletValues, u"t1/℃"_s);
-    painter.setPen(QPen(QColor(230, 230, 230), 0));
     if (sweep.permissibleFilm)
         drawLevel(painter, film, filmValues, *sweep.permissibleFilm, permissibleColour,
                   u"〔h〕=%1"_s.arg(formatSignificant(*sweep.permissibleFilm, 4)));
