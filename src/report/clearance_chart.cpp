@@ -24,10 +24,6 @@ const QColor passColour(40, 160, 70, 60);
 const QColor recommendedColour(120, 120, 120);
 const QColor fitColour(120, 40, 160);
 
-QString psiText(double value) {
-    return formatSignificant(value, 3);
-}
-
 // Round steps for an axis: 1, 2 or 5 times a power of ten, about `count` of them over the span.
 double stepFor(double span, int count) {
     const double raw = span / count;
@@ -81,7 +77,6 @@ double yOf(const QRectF& plot, const Range& range, double value) {
 void drawAxisLabels(QPainter& painter, const QRectF& plot, const Range& range,
                     const QString& caption) {
     const QFontMetricsF metrics(painter.font());
-    painter.setPen(QPen(QColor(215, 215, 215), 0));
     for (double v : ticks(range.low, range.high, 4)) {
         const double y = yOf(plot, range, v);
         painter.setPen(QPen(QColor(225, 225, 225), 0));
@@ -93,6 +88,7 @@ void drawAxisLabels(QPainter& painter, const QRectF& plot, const Range& range,
                                 metrics.height()),
                          Qt::AlignRight | Qt::AlignVCenter, text);
     }
+    painter.setPen(Qt::black);
     painter.drawText(
         QRectF(plot.left(), plot.top() - metrics.height() - 2, plot.width(), metrics.height()),
         Qt::AlignLeft | Qt::AlignBottom, caption);
@@ -235,7 +231,6 @@ void paintClearanceChart(QPainter& painter, const QRectF& area, const engine::Cl
     }
     drawAxisLabels(painter, film, filmValues, u"hmin、〔h〕/μm"_s);
     drawAxisLabels(painter, inlet, inletValues, u"t1/℃"_s);
-    painter.setPen(QPen(QColor(230, 230, 230), 0));
     if (sweep.permissibleFilm)
         drawLevel(painter, film, filmValues, *sweep.permissibleFilm, permissibleColour,
                   u"〔h〕=%1"_s.arg(formatSignificant(*sweep.permissibleFilm, 4)));
@@ -345,14 +340,22 @@ QString describePoint(const engine::ClearanceSweep& sweep, const engine::SweepPo
     const QString inlet = point.inletTemperature
                               ? u"%1 ℃"_s.arg(formatSignificant(*point.inletTemperature, 4))
                               : u"—"_s;
-    const QString verdict = point.passes()                                       ? u"均满足"_s
-                            : !point.filmPasses || !point.inletTemperaturePasses ? u"无法校验"_s
-                            : !*point.filmPasses && !*point.inletTemperaturePasses
-                                ? u"两项均不满足"_s
-                            : !*point.filmPasses ? u"hmin 不满足"_s
-                                                 : u"t1 不满足"_s;
     return u"ψ=%1：hmin=%2（〔h〕=%3），t1=%4，%5"_s.arg(psiText(point.clearanceRatio), film,
-                                                         permissible, inlet, verdict);
+                                                         permissible, inlet, pointVerdict(point));
+}
+
+QString pointVerdict(const engine::SweepPoint& point) {
+    if (point.passes())
+        return u"均满足"_s;
+    if (!point.filmPasses || !point.inletTemperaturePasses)
+        return u"无法校验"_s;
+    if (!*point.filmPasses && !*point.inletTemperaturePasses)
+        return u"两项均不满足"_s;
+    return !*point.filmPasses ? u"hmin 不满足"_s : u"t1 不满足"_s;
+}
+
+QString psiText(double clearanceRatio) {
+    return formatSignificant(clearanceRatio, 3);
 }
 
 } // namespace bearing::report

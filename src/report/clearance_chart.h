@@ -62,4 +62,11 @@ QString clearanceAnswer(const engine::ClearanceSweep& sweep);
 // A point of the sweep in words: "ψ=0.0015：hmin=30 μm（〔h〕=19 μm），t1=42.98 ℃，均满足".
 QString describePoint(const engine::ClearanceSweep& sweep, const engine::SweepPoint& point);
 
+// What a point of the sweep says of the two checks: "均满足", which of them fails ("hmin 不满足",
+// "t1 不满足", "两项均不满足"), or "无法校验" where a value for either is missing.
+QString pointVerdict(const engine::SweepPoint& point);
+
+// ψ as the picture writes it, to three significant digits.
+QString psiText(double clearanceRatio);
+
 } // namespace bearing::report

@@ -1,6 +1,7 @@
 #include "clearance_window.h"
 
 #include "accessible_table.h"
+#include "follow_design.h"
 #include "fonts.h"
 #include "numbers.h"
 
@@ -20,8 +21,9 @@ namespace bearing::ui {
 
 namespace {
 
-// The sweep as a table for a screen reader: ψ, hmin, [h], t1 and the verdict, every tenth
-// point (and the last), which is as fine as one listens to.
+// The sweep as a table for a screen reader: ψ, hmin, [h], t1 and the verdict (in the words of
+// the line under the picture), every tenth point (and the last), which is as fine as one
+// listens to.
 charts::TableText tableTextOf(const std::optional<engine::ClearanceSweep>& sweep) {
     charts::TableText text;
     text.title = report::clearanceChartTitle;
@@ -41,9 +43,9 @@ charts::TableText tableTextOf(const std::optional<engine::ClearanceSweep>& sweep
         if (i % 10 != 0 && i != sweep->points.size() - 1)
             continue;
         const engine::SweepPoint& p = sweep->points.at(i);
-        const QString verdict = p.passes() ? u"均满足"_s : u"不满足"_s;
-        const QStringList row{formatSignificant(p.clearanceRatio, 3), number(p.filmThickness),
-                              number(sweep->permissibleFilm), number(p.inletTemperature), verdict};
+        const QStringList row{report::psiText(p.clearanceRatio), number(p.filmThickness),
+                              number(sweep->permissibleFilm), number(p.inletTemperature),
+                              report::pointVerdict(p)};
         for (int c = 0; c < text.columns; ++c)
             text.cells << reference::Cell{text.rows, c, 1, 1, row.at(c)};
         ++text.rows;
@@ -201,9 +203,7 @@ ClearanceWindow::ClearanceWindow(const Design& design, QWidget* parent)
             refresh();
         });
     };
-    for (const Sheet* sheet :
-         {static_cast<const Sheet*>(&design.form1), static_cast<const Sheet*>(&design.form2)})
-        connect(sheet, &Sheet::fieldChanged, this, schedule);
+    followDesign(design, this, schedule);
     resize(680, 560);
 }
 

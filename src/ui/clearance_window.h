@@ -51,14 +51,15 @@ public:
     ClearanceWindow(const Design& design, QWidget* parent);
 
     ClearanceView* view() const { return view_; }
-    // Works the sweep out again for the design as it stands now.
-    void refresh();
 
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Works the sweep out again for the design as it stands now.
+    void refresh();
+
     const Design& design_;
     ClearanceView* view_;
     QLabel* probe_;

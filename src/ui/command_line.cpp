@@ -66,14 +66,14 @@ QString optionName(const QString& argument) {
     return argument.mid(start, equals < 0 ? -1 : equals - start);
 }
 
+// Whether a word names an option. Both callers stop at "--", which ends the options.
 bool isOption(const QString& argument) {
-    return argument.size() > 1 && argument.startsWith(u'-') && argument != QStringLiteral("--");
+    return argument.size() > 1 && argument.startsWith(u'-');
 }
 
 // Why the parser refused the arguments, in the program's words. Its own texts are English
 // and name the option without the dashes the user typed.
-CommandLineAnswer refusalOf(const QCommandLineParser& parser, const QStringList& arguments,
-                            const QStringList& optionsWithValue) {
+CommandLineAnswer refusalOf(const QCommandLineParser& parser, const QStringList& arguments) {
     const QStringList given = arguments.mid(1);
     const QStringList unknown = parser.unknownOptionNames();
     for (const QString& argument : given) {
@@ -88,18 +88,19 @@ CommandLineAnswer refusalOf(const QCommandLineParser& parser, const QStringList&
         if (argument == QStringLiteral("--"))
             break;
         if (isOption(argument) && argument.contains(u'=') &&
-            !optionsWithValue.contains(optionName(argument)))
+            !qtOptionsWithValue.contains(optionName(argument)))
             return refusal(QStringLiteral("选项不带值：%1").arg(argument));
     }
     return refusal(
         QStringLiteral("选项缺少值：%1").arg(given.isEmpty() ? QString() : given.last()));
 }
 
-} // namespace
-
+// The line --version prints: the program's name and version.
 QString versionLine() {
     return QStringLiteral("%1 %2\n").arg(programName, QLatin1String(programVersion));
 }
+
+} // namespace
 
 CommandLineAnswer readCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
@@ -115,7 +116,7 @@ CommandLineAnswer readCommandLine(const QStringList& arguments) {
         parser.addOption(QCommandLineOption(name));
 
     if (!parser.parse(arguments))
-        return refusalOf(parser, arguments, qtOptionsWithValue);
+        return refusalOf(parser, arguments);
     if (!parser.positionalArguments().isEmpty())
         return refusal(QStringLiteral("多余的参数：%1").arg(parser.positionalArguments().first()));
 

@@ -19,7 +19,4 @@ struct CommandLineAnswer {
 // mean a plain start.
 CommandLineAnswer readCommandLine(const QStringList& arguments);
 
-// The line --version prints: the program's name and version.
-QString versionLine();
-
 } // namespace bearing::ui

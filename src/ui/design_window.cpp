@@ -2,6 +2,7 @@
 
 #include "chart_marks.h"
 #include "chart_panel.h"
+#include "follow_design.h"
 #include "window_frame.h"
 
 #include <QAccessibleWidget>
@@ -42,9 +43,7 @@ void DesignWindow::markPicturesFor(const Design& design) {
             if (panel)
                 panel->setMarks(charts::marksFor(panel->chart(), design));
     };
-    for (const Sheet* sheet :
-         {static_cast<const Sheet*>(&design.form1), static_cast<const Sheet*>(&design.form2)})
-        connect(sheet, &Sheet::fieldChanged, this, refresh);
+    followDesign(design, this, refresh);
     refresh();
 }
 

@@ -145,18 +145,21 @@ void Form1Window::buildLayout(const Form1Sheet& sheet) {
         {Label31, "Pa·s", 5160, 2700, 525, 210},
     });
 
-    tabs_ = new TabbedContainer({QStringLiteral("表一"), QStringLiteral("表二"),
-                                 QStringLiteral("表三"), QStringLiteral("图四")},
-                                295, fontFor(FontRole::SmallBold), this);
+    // The first page holds the width-ratio table, each later one a picture named by its chart.
+    const QList<charts::ViewerSpec> pictures{charts::materialViewer(),
+                                             charts::oilSelectionViewer(),
+                                             charts::viscosityViewer()};
+    QStringList captions{QStringLiteral("表一")};
+    for (const charts::ViewerSpec& spec : pictures)
+        captions << charts::captionOf(spec.chart);
+    tabs_ = new TabbedContainer(captions, 295, fontFor(FontRole::SmallBold), this);
     tabs_->setObjectName(QStringLiteral("SSTab1"));
     tabs_->setGeometry(twipRect(6840, 300, 4755, 6975));
     auto* table = new WidthRatioTable(tabs_->page(0));
     table->setObjectName(QStringLiteral("Frame9"));
     table->setGeometry(twipRect(120, 360, 4515, 3675));
-    for (const auto& [page, spec] : {std::pair{1, charts::materialViewer()},
-                                     std::pair{2, charts::oilSelectionViewer()},
-                                     std::pair{3, charts::viscosityViewer()}})
-        viewers_ << charts::addViewer(tabs_->page(page), spec);
+    for (qsizetype i = 0; i < pictures.size(); ++i)
+        viewers_ << charts::addViewer(tabs_->page(int(i) + 1), pictures.at(i));
     tabs_->setCurrentIndex(3);
 
     buildWidgets(this, sheet, {

@@ -147,16 +147,19 @@ void Form2Window::buildLayout(const Form2Sheet& sheet) {
         {Command4, "计算", 4740, 2040, 1115, 350},
     });
 
-    tabs_ = new TabbedContainer({QStringLiteral("表五"), QStringLiteral("表六"),
-                                 QStringLiteral("表七")},
-                                295, fontFor(FontRole::TabBold), this);
+    // A picture on each page, named by its chart.
+    const QList<charts::ViewerSpec> pictures{charts::loadCoefficientViewer(),
+                                             charts::frictionCoefficientViewer(),
+                                             charts::flowCoefficientViewer()};
+    QStringList captions;
+    for (const charts::ViewerSpec& spec : pictures)
+        captions << charts::captionOf(spec.chart);
+    tabs_ = new TabbedContainer(captions, 295, fontFor(FontRole::TabBold), this);
     tabs_->setObjectName(QStringLiteral("SSTab1"));
     tabs_->setGeometry(twipRect(6840, 120, 4755, 7395));
 
-    for (const auto& [page, spec] : {std::pair{0, charts::loadCoefficientViewer()},
-                                     std::pair{1, charts::frictionCoefficientViewer()},
-                                     std::pair{2, charts::flowCoefficientViewer()}})
-        viewers_ << charts::addViewer(tabs_->page(page), spec);
+    for (qsizetype i = 0; i < pictures.size(); ++i)
+        viewers_ << charts::addViewer(tabs_->page(int(i)), pictures.at(i));
 
     QWidget* epsPage = tabs_->page(0);
     buildWidgets(epsPage, sheet, {

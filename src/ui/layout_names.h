@@ -40,8 +40,9 @@ const char* nameOf(Form2Caption id);
 // A widget of one window's layout: one of its fields, or one of its captions.
 template <typename FieldId, typename CaptionId> class LayoutName {
 public:
-    LayoutName(FieldId id) : name_(bearing::nameOf(id)), field_(int(id)) {} // NOLINT: a row names
-    LayoutName(CaptionId id) : name_(nameOf(id)) {}                         // either kind
+    // NOLINTNEXTLINE: implicit, so that a row names either kind
+    LayoutName(FieldId id) : name_(bearing::nameOf(id)), field_(FormSheet<FieldId>::index(id)) {}
+    LayoutName(CaptionId id) : name_(nameOf(id)) {} // NOLINT: likewise
 
     const char* name() const { return name_; }
     // The field's place in the window's sheet; none for a caption.

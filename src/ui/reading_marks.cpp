@@ -1,5 +1,6 @@
 #include "reading_marks.h"
 
+#include "follow_design.h"
 #include "reading_checks.h"
 
 #include <QPainter>
@@ -47,34 +48,46 @@ private:
     QWidget* field_;
 };
 
+template <typename Id> struct Marked {
+    QPointer<ReadingFlag> flag;
+    Id id;
+    QString unit; // the field's own description, which the remark follows
+};
+
+template <typename Id> void refreshMark(const Marked<Id>& marked, const Design& design) {
+    if (!marked.flag)
+        return;
+    const std::optional<checks::ReadingCheck> check = checks::checkReading(design, marked.id);
+    const bool quiet = !check || check->outcome == checks::ReadingCheck::Outcome::Agrees;
+    QWidget* field = marked.flag->field();
+    const QString said = quiet ? QString() : check->inFull();
+    field->setToolTip(said);
+    const QString& unit = marked.unit;
+    const QString description = said.isEmpty()   ? unit
+                                : unit.isEmpty() ? said
+                                                 : unit + u"；"_s + said;
+    if (field->accessibleDescription() != description)
+        field->setAccessibleDescription(description);
+    marked.flag->setVisible(!quiet);
+    marked.flag->raise();
+}
+
 template <typename Id>
 void markAll(QWidget* window, const Design& design, std::span<const Id> fields) {
+    QList<Marked<Id>> all;
     for (Id id : fields) {
         QWidget* field = window->findChild<QWidget*>(QString::fromLatin1(nameOf(id)));
         Q_ASSERT(field);
-        QPointer<ReadingFlag> flag = new ReadingFlag(field);
-        const QString unit = field->accessibleDescription();
-        const auto refresh = [flag, id, unit, &design] {
-            if (!flag)
-                return;
-            const std::optional<checks::ReadingCheck> check = checks::checkReading(design, id);
-            const bool quiet = !check || check->outcome == checks::ReadingCheck::Outcome::Agrees;
-            QWidget* field = flag->field();
-            const QString said = quiet ? QString() : check->inFull();
-            field->setToolTip(said);
-            const QString description = said.isEmpty()   ? unit
-                                        : unit.isEmpty() ? said
-                                                         : unit + u"；"_s + said;
-            if (field->accessibleDescription() != description)
-                field->setAccessibleDescription(description);
-            flag->setVisible(!quiet);
-            flag->raise();
-        };
-        for (const Sheet* sheet :
-             {static_cast<const Sheet*>(&design.form1), static_cast<const Sheet*>(&design.form2)})
-            QObject::connect(sheet, &Sheet::fieldChanged, flag, refresh);
-        refresh();
+        all.append({new ReadingFlag(field), id, field->accessibleDescription()});
     }
+    // One connection for all the window's flags, each guarded: a field may still change while
+    // the window takes its children down.
+    const auto refresh = [all, &design] {
+        for (const Marked<Id>& marked : all)
+            refreshMark(marked, design);
+    };
+    followDesign(design, window, refresh);
+    refresh();
 }
 
 } // namespace

@@ -60,8 +60,8 @@ enum class Holder {
 
 // Who holds a lock that could not be taken. Its holder writes its id, program and machine as
 // the first three lines; a file with fewer lines is still being written, or was left so.
-Holder holderOf(const QLockFile& lock, const QString& path) {
-    QFile file(path);
+Holder holderOf(const QLockFile& lock) {
+    QFile file(lock.fileName());
     if (!file.open(QIODevice::ReadOnly))
         return file.exists() ? Holder::Other : Holder::Gone;
     const QByteArray details = file.read(4096);
@@ -92,8 +92,8 @@ enum class Outcome { Taken, HeldByCopy, Elsewhere };
 
 // Takes the lock at one place, or tells why not: a copy of ours holds it, or the place is of
 // no use (it cannot hold a lock, or something else holds it) and the next one is tried.
-Outcome take(QLockFile& lock, const QString& path) {
-    if (!isOwnFolder(QFileInfo(path).path(), true))
+Outcome take(QLockFile& lock) {
+    if (!isOwnFolder(QFileInfo(lock.fileName()).path(), true))
         return Outcome::Elsewhere;
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (lock.tryLock(0))
@@ -102,7 +102,7 @@ Outcome take(QLockFile& lock, const QString& path) {
         // made or a stale one that cannot be removed just make the place useless.
         if (lock.error() != QLockFile::LockFailedError)
             return Outcome::Elsewhere;
-        switch (holderOf(lock, path)) {
+        switch (holderOf(lock)) {
         case Holder::LiveCopy:
         case Holder::Starting:
             return Outcome::HeldByCopy;
@@ -135,7 +135,7 @@ SingleInstance::SingleInstance(const QStringList& lockPaths) {
         auto lock = std::make_unique<QLockFile>(lockPaths.at(i));
         // Stale time 0: a lock is only ever stale because its holder is gone.
         lock->setStaleLockTime(0);
-        switch (take(*lock, lockPaths.at(i))) {
+        switch (take(*lock)) {
         case Outcome::Taken:
             lock_ = std::move(lock);
             held = i;
@@ -157,7 +157,7 @@ SingleInstance::SingleInstance(const QStringList& lockPaths) {
         if (!isOwnFolder(QFileInfo(path).path(), false))
             continue;
         const QLockFile other(path);
-        const Holder holder = holderOf(other, path);
+        const Holder holder = holderOf(other);
         if (holder == Holder::LiveCopy || holder == Holder::Starting) {
             lock_.reset();
             first_ = false;

@@ -51,9 +51,9 @@ QWidget* make(const Sheet& sheet, std::optional<int> field, const WidgetRow<cons
 } // namespace
 
 QWidget* buildWidget(QWidget* parent, const Sheet& sheet, std::optional<int> field,
-                     const char* name, const WidgetRow<const char*>& row) {
+                     const WidgetRow<const char*>& row) {
     QWidget* w = make(sheet, field, row, parent);
-    w->setObjectName(QString::fromLatin1(name));
+    w->setObjectName(QString::fromLatin1(row.name));
     w->setFont(fontFor(row.font));
     w->setGeometry(twipRect(row.left, row.top, row.width, row.height));
     if (auto* label = qobject_cast<SizedLabel*>(w))

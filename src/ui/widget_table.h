@@ -31,9 +31,10 @@ template <typename Name> struct WidgetRow {
 using Form1Row = WidgetRow<Form1Name>;
 using Form2Row = WidgetRow<Form2Name>;
 
-// Creates one widget of a container: a field of the sheet as its kind says, or a caption.
+// Creates one widget of a container, named after its row: a field of the sheet as its kind
+// says, or a caption.
 QWidget* buildWidget(QWidget* parent, const Sheet& sheet, std::optional<int> field,
-                     const char* name, const WidgetRow<const char*>& look);
+                     const WidgetRow<const char*>& row);
 
 // Creates the widgets of one container, named after the rows. Their children come from
 // further calls with the frame or page as parent.
@@ -41,7 +42,7 @@ template <typename Name>
 void buildWidgets(QWidget* parent, const Sheet& sheet,
                   std::initializer_list<WidgetRow<Name>> rows) {
     for (const WidgetRow<Name>& row : rows)
-        buildWidget(parent, sheet, row.name.field(), row.name.name(),
+        buildWidget(parent, sheet, row.name.field(),
                     {row.name.name(), row.text, row.left, row.top, row.width, row.height, row.font,
                      row.look});
 }
@@ -57,10 +58,6 @@ inline void buildWidgets(QWidget* parent, const Form2Sheet& sheet,
 
 template <typename T = QWidget> T* child(QWidget* root, const char* name) {
     return root->findChild<T*>(QString::fromLatin1(name));
-}
-template <typename T = QWidget, typename FieldId, typename CaptionId>
-T* child(QWidget* root, LayoutName<FieldId, CaptionId> name) {
-    return child<T>(root, name.name());
 }
 template <typename T = QWidget> T* child(QWidget* root, Form1Caption id) {
     return child<T>(root, nameOf(id));

@@ -110,6 +110,52 @@ private slots:
         QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), u"ψ"_s);
         QCOMPARE(table->cellAt(0, 4)->text(QAccessible::Name), u"校验"_s);
     }
+
+    // The table and the line under the picture say the same of every point: each ψ of the
+    // table, walked to by keys (Home, then Page Down ten points at a time), has its row's
+    // verdict, also where a check cannot be made or only one of them fails.
+    void tableSaysWhatTheProbeSays_data() {
+        QTest::addColumn<QString>("rz1");
+        QTest::addColumn<QString>("rz2");
+        QTest::addColumn<QStringList>("among");
+        // hmin is off table 5 at the smallest ψ; t1 is too high or too low at either end.
+        QTest::newRow("worked design")
+            << u"3.2"_s << u"6.3"_s << QStringList{u"无法校验"_s, u"t1 不满足"_s, u"均满足"_s};
+        QTest::newRow("rougher surfaces: [h] above hmin")
+            << u"6.3"_s << u"12.5"_s << QStringList{u"hmin 不满足"_s, u"两项均不满足"_s};
+    }
+    void tableSaysWhatTheProbeSays() {
+        QFETCH(QString, rz1);
+        QFETCH(QString, rz2);
+        QFETCH(QStringList, among);
+        UiFixture x;
+        typeWorkedConditions(x);
+        ui::Form2Window* w = clickNextStep(x);
+        QVERIFY(w);
+        QTest::mouseClick(x.f2<QPushButton>(Form2Id::Command1), Qt::LeftButton);
+        QTest::keyClicks(x.f2(Form2Id::Texts), u"2"_s);
+        QTest::keyClicks(x.f2(Form2Id::Textrz1), rz1);
+        QTest::keyClicks(x.f2(Form2Id::Textrz2), rz2);
+        ui::ClearanceWindow* chart = w->clearanceWindow();
+        chart->show();
+        ui::ClearanceView* view = chart->view();
+        QAccessibleTableInterface* table =
+            QAccessible::queryAccessibleInterface(view)->tableInterface();
+        QVERIFY(table);
+        QCOMPARE(table->rowCount(), 1 + 25);
+        QStringList verdicts;
+        for (int row = 1; row < table->rowCount(); ++row) {
+            QTest::keyClick(view, row == 1 ? Qt::Key_Home : Qt::Key_PageDown);
+            const QString said = view->probeText();
+            const QString psi = table->cellAt(row, 0)->text(QAccessible::Name);
+            const QString verdict = table->cellAt(row, 4)->text(QAccessible::Name);
+            QVERIFY2(said.startsWith(u"ψ="_s + psi + u"："_s), qPrintable(said));
+            QVERIFY2(said.endsWith(u"，"_s + verdict), qPrintable(said + u" / "_s + verdict));
+            verdicts << verdict;
+        }
+        for (const QString& verdict : std::as_const(among))
+            QVERIFY2(verdicts.contains(verdict), qPrintable(verdicts.join(u' ')));
+    }
 };
 
 QTEST_MAIN(TestClearanceWindow)

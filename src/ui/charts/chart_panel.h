@@ -38,9 +38,6 @@ public:
     const QList<Mark>& marks() const { return marks_; }
     void setMarks(const QList<Mark>& marks);
 
-    // The part of the picture the viewer's frame shows, in the panel's own pixels.
-    QRect shownArea() const;
-
 signals:
     // The marks changed, or the panel moved behind its frame.
     void marksChanged();
@@ -51,6 +48,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The part of the picture the viewer's frame shows, in the panel's own pixels.
+    QRect shownArea() const;
     void paintNotes(QPainter& painter);
 
     Chart chart_;

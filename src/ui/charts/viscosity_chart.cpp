@@ -153,21 +153,28 @@ QList<TemperatureLabel> temperatureLabels() {
 }
 
 QList<Oil> oils() {
+    struct Place {
+        QString grade;
+        double celsius;
+        Oil::Label label;
+    };
     // Where each grade is written: the two oils of grade 32 have theirs where they part
     // clearly, away from 40 ℃.
     using enum Oil::Label;
-    const QList<std::pair<double, Oil::Label>> places{
-        {20, Above},  {30, Above},  {70, Above}, {100, Below},
-        {110, Above}, {-10, Above}, {55, On},    {60, Below},
+    const QList<Place> places{
+        {u"L-FC2"_s, 20, Above},   {u"L-FC5"_s, 30, Above},   {u"L-FC7"_s, 70, Above},
+        {u"L-FC10"_s, 100, Below}, {u"L-HL32"_s, 110, Above}, {u"L-TSA32"_s, -10, Above},
+        {u"L-HL46"_s, 55, On},     {u"L-HL68"_s, 60, Below},
     };
     QList<Oil> all;
-    const QList<reference::ViscosityLine> lines = reference::viscosityLines();
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        Oil oil;
-        static_cast<reference::ViscosityLine&>(oil) = lines.at(i);
-        oil.labelCelsius = places.at(i).first;
-        oil.label = places.at(i).second;
-        all << oil;
+    for (const reference::ViscosityLine& line : reference::viscosityLines()) {
+        const auto place = std::find_if(places.cbegin(), places.cend(),
+                                        [&line](const Place& p) { return p.grade == line.grade; });
+        Q_ASSERT_X(place != places.cend(), "oils",
+                   "every oil of figure 4 has a place for its grade");
+        // A grade without a place of its own is written above its line at 20 ℃.
+        all << (place != places.cend() ? Oil{line, place->celsius, place->label}
+                                       : Oil{line, 20, Above});
     }
     return all;
 }
