@@ -21,7 +21,7 @@ const QColor film(90, 160, 220);
 const QColor dimension(180, 30, 30);
 
 QString valueOr(const std::optional<double>& value, const QString& unit) {
-    return value ? onPaper(*value) + u' ' + unit : u"—"_s;
+    return value ? onPaper(*value) + u' ' + unit : missingValue;
 }
 
 void arrowHead(QPainter& painter, QPointF tip, QPointF from) {

@@ -8,6 +8,7 @@
 #include "numbers.h"
 #include "paper_numbers.h"
 #include "quantities.h"
+#include "sheet_common.h"
 #include "verdicts.h"
 
 using namespace Qt::StringLiterals;
@@ -25,10 +26,6 @@ QString mm(double micrometres) {
 // A deviation with its sign, in mm: "+0.087", "0", "-0.072".
 QString deviation(int micrometres) {
     return micrometres > 0 ? u'+' + mm(micrometres) : mm(micrometres);
-}
-
-QString holds(bool ok) {
-    return ok ? u"满足"_s : u"不满足"_s;
 }
 
 // A check the sheet makes itself at a fit's clearance, through the engine with the program's
@@ -149,8 +146,7 @@ SheetSection fitSection(const Design& design) {
         section.lines << fitCheck(u"最大间隙时油膜校验"_s, condition, widest.filmPasses,
                                   widest.offTable);
     }
-    const QString range = u"%1 ℃ ≤ t1 ≤ %2 ℃"_s.arg(FormatNumber(engine::coolestInletC),
-                                                    FormatNumber(engine::warmestInletC));
+    const QString range = inletTemperatureRange();
     for (const auto& [label, point, clearance] :
          {std::tuple{"最小间隙", narrowest, first.smallestClearanceMm},
           std::tuple{"最大间隙", widest, first.largestClearanceMm}}) {
@@ -182,26 +178,20 @@ SheetSection resultsSection(const Design& design) {
     const Form1Sheet& f1 = design.form1;
     const Form2Sheet& f2 = design.form2;
     SheetTable table{{u"项目"_s, u"符号"_s, u"数值"_s, u"单位"_s}, {}};
-    const auto number = [](const QString& text) {
-        return holdsNumber(text) ? onPaper(readShownNumber(text)) : missingValue;
-    };
     const auto row = [&table](const Quantity& q, const QString& value) {
         table.rows << QStringList{q.words, q.symbol, value,
                                   value == missingValue ? QString() : q.unit};
     };
-    const auto field1 = [&](Form1Id id) { row(quantityOf(id), number(f1.text(id))); };
-    const auto field2 = [&](Form2Id id) { row(quantityOf(id), number(f2.text(id))); };
-    const auto choice = [](const QString& text, const QString& prompt) {
-        const QString trimmed = text.trimmed();
-        return trimmed.isEmpty() || trimmed == prompt ? missingValue : trimmed;
-    };
+    const auto field1 = [&](Form1Id id) { row(quantityOf(id), resultOnPaper(f1.text(id))); };
+    const auto field2 = [&](Form2Id id) { row(quantityOf(id), resultOnPaper(f2.text(id))); };
     field1(form1::journalDiameter);
     field1(form1::bearingWidth);
     field1(form1::widthRatio);
     {
         QStringList material;
-        for (const QString& part : {choice(f1.text(form1::materialFamily), catalogue::familyPrompt),
-                                    choice(f1.text(form1::materialGrade), catalogue::gradePrompt)})
+        for (const QString& part :
+             {choiceOf(f1.text(form1::materialFamily), catalogue::familyPrompt),
+              choiceOf(f1.text(form1::materialGrade), catalogue::gradePrompt)})
             if (part != missingValue)
                 material << part;
         table.rows << QStringList{quantityOf(form1::materialFamily).words, QString(),
@@ -213,7 +203,7 @@ SheetSection resultsSection(const Design& design) {
     const std::optional<ChosenFit> fit = chosenFit(design);
     table.rows << QStringList{u"配合"_s, QString(), fit ? fit->name : missingValue, QString()};
     table.rows << QStringList{quantityOf(form1::oilGrade).words, QString(),
-                              choice(f1.text(form1::oilGrade), catalogue::lubricantPrompt),
+                              choiceOf(f1.text(form1::oilGrade), catalogue::lubricantPrompt),
                               QString()};
     field1(form1::meanTemperature);
     field1(form1::dynamicViscosity);

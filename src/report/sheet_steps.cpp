@@ -9,6 +9,7 @@
 #include "reading_checks.h"
 #include "readings.h"
 #include "reference_tables.h"
+#include "sheet_common.h"
 #include "table_readings.h"
 #include "verdicts.h"
 
@@ -38,15 +39,6 @@ struct Operand {
 QString inFormula(double value) {
     const QString text = onPaper(value);
     return value < 0 ? u'(' + text + u')' : text;
-}
-
-// A field's text as a value on paper: a typed value without a point it leaves hanging, a result
-// to four figures at the most.
-QString typedOnPaper(const QString& text) {
-    return holdsNumber(text) ? FormatNumber(ReadNumber(text)) : missingValue;
-}
-QString resultOnPaper(const QString& text) {
-    return holdsNumber(text) ? onPaper(readShownNumber(text)) : missingValue;
 }
 
 template <typename Id> Operand operandOf(const FormSheet<Id>& sheet, Id id) {
@@ -79,23 +71,12 @@ QStringList missingOf(std::initializer_list<std::pair<QString, bool>> values) {
     return missing;
 }
 
-// A field's text as a value on paper.
-QString valueOf(const QString& text) {
-    return typedOnPaper(text);
-}
-
-// A list's text, where a prompt or nothing chosen is no choice at all.
-QString choiceOf(const QString& text, const QString& prompt = {}) {
-    const QString trimmed = text.trimmed();
-    return trimmed.isEmpty() || trimmed == prompt ? missingValue : trimmed;
-}
-
 SheetLine entered(const QString& name, const QString& symbol, const QString& text,
                   const QString& unit = {}, const QString& note = {}) {
     SheetLine line;
     line.name = name;
     line.symbol = symbol;
-    line.value = valueOf(text);
+    line.value = typedOnPaper(text);
     line.unit = unit;
     line.note = note;
     return line;
@@ -209,10 +190,6 @@ SheetLine check(const QString& name, const QStringList& conditions, const QStrin
         line.note = u"窗口中尚未按当前数据校验"_s;
     }
     return line;
-}
-
-QString holds(bool ok) {
-    return ok ? u"满足"_s : u"不满足"_s;
 }
 
 // Everything of the first window the later sections read again.
@@ -418,9 +395,9 @@ std::optional<SheetLine> panelLine(const Form2Sheet& f2, Form2Id known, Form2Id 
         return std::nullopt;
     SheetLine line =
         reading(u"已知 %1=%2，介于 %3 与 %4 之间，对应 %5 为 %6 与 %7，所求 %5=%8"_s.arg(
-            knownSymbol, valueOf(f2.text(known)), valueOf(f2.text(lowerArg)),
-            valueOf(f2.text(upperArg)), symbol, valueOf(f2.text(lowerValue)),
-            valueOf(f2.text(upperValue)), resultOnPaper(f2.text(resultField))));
+            knownSymbol, typedOnPaper(f2.text(known)), typedOnPaper(f2.text(lowerArg)),
+            typedOnPaper(f2.text(upperArg)), symbol, typedOnPaper(f2.text(lowerValue)),
+            typedOnPaper(f2.text(upperValue)), resultOnPaper(f2.text(resultField))));
     line.name = u"插值"_s;
     return line;
 }
@@ -566,8 +543,7 @@ SheetSection thermalSection(const Design& design, const Basics& x) {
     const Operand t1 = operandOf(f2, F2::Textt1);
     QStringList conditions;
     std::optional<bool> passes;
-    const QString range = u"%1 ℃ ≤ t1 ≤ %2 ℃"_s.arg(FormatNumber(engine::coolestInletC),
-                                                    FormatNumber(engine::warmestInletC));
+    const QString range = inletTemperatureRange();
     if (t1.present) {
         passes = engine::inletTemperaturePasses(t1.value);
         conditions << u"%1：t1 = %2 ℃，%3"_s.arg(range, resultOnPaper(f2.text(F2::Textt1)),
