@@ -22,10 +22,11 @@ CalculationSheet calculationSheet(const Design& design, QDate date) {
                    {u"指导教师"_s, {}},
                    {u"日期"_s, date.toString(u"yyyy年M月d日"_s)}};
     sheet.sections = windowSteps(design);
-    const SheetSection fit = fitSection(design);
-    const std::optional<ChosenFit> chosen = chosenFit(design);
-    sheet.sections << fit << resultsSection(design);
-    conclude(sheet, design, fit.title, chosen ? chosen->name : QString());
+    // The fits are worked out once, for the sections and the conclusion alike.
+    const std::optional<FitChoice> fitChoice = fitChoiceOf(design);
+    const SheetSection fit = fitSection(design, fitChoice);
+    sheet.sections << fit << resultsSection(design, fitChoice);
+    conclude(sheet, design, fit.title, chosenFitName(fitChoice));
     return sheet;
 }
 
