@@ -47,6 +47,11 @@ SheetLine fitCheck(const QString& name, const QString& condition, std::optional<
     return line;
 }
 
+// A value on paper, or the missing mark.
+QString onPaperOr(const std::optional<double>& value) {
+    return value ? onPaper(*value) : missingValue;
+}
+
 } // namespace
 
 std::optional<FitChoice> fitChoiceOf(const Design& design) {
@@ -54,14 +59,17 @@ std::optional<FitChoice> fitChoiceOf(const Design& design) {
     const std::optional<double> psi = design.form1.given(form1::relativeClearance);
     if (!d || !psi || *d <= 0 || *psi <= 0)
         return std::nullopt;
-    // Δ and its range as the windows work them out, from d and ψ as they stand.
+    // Δ and its range as the engine works them out, rounded as the window shows them and
+    // section 七 prints them: the fits are judged against the range printed.
+    const engine::Results results = engine::evaluate(inputsOf(design));
     FitChoice choice;
     choice.diameterMm = *d;
-    choice.clearanceMm = asShown(engine::diametralClearance(*d, *psi), Mask::Decimals6);
-    choice.smallestMm = engine::smallestClearance(*psi, choice.clearanceMm);
-    choice.largestMm = engine::largestClearance(*psi, choice.clearanceMm);
-    choice.proposals = fits::proposeFits(choice.diameterMm, choice.clearanceMm, choice.smallestMm,
-                                         choice.largestMm);
+    choice.clearanceMm = results.diametralClearance;
+    choice.smallestMm = results.smallestClearance;
+    choice.largestMm = results.largestClearance;
+    if (choice.clearanceMm && choice.smallestMm && choice.largestMm)
+        choice.proposals =
+            fits::proposeFits(*d, *choice.clearanceMm, *choice.smallestMm, *choice.largestMm);
     return choice;
 }
 
@@ -77,10 +85,10 @@ SheetSection fitSection(const Design& design, const std::optional<FitChoice>& ch
         return section;
     }
     section.lines << choiceLine(u"直径间隙"_s,
-                                u"Δ = d·ψ = %1 mm"_s.arg(onPaper(choice->clearanceMm)))
+                                u"Δ = d·ψ = %1 mm"_s.arg(onPaperOr(choice->clearanceMm)))
                   << choiceLine(u"间隙范围"_s,
-                                u"Δmin～Δmax = %1～%2 mm"_s.arg(onPaper(choice->smallestMm),
-                                                                onPaper(choice->largestMm)),
+                                u"Δmin～Δmax = %1～%2 mm"_s.arg(onPaperOr(choice->smallestMm),
+                                                                onPaperOr(choice->largestMm)),
                                 u"制造应保证的直径间隙"_s);
     const QList<fits::Proposal>& proposals = choice->proposals;
     if (!choice->chosen()) {

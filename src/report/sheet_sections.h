@@ -13,12 +13,14 @@ namespace bearing::report {
 // The clearance the design asks for and the common fits that give it, worked out once per sheet
 // for the sections and the conclusion.
 struct FitChoice {
-    double diameterMm = 0;  // d
-    double clearanceMm = 0; // Δ = ψ·d as the window shows it
-    double smallestMm = 0;  // Δmin
-    double largestMm = 0;   // Δmax
+    double diameterMm = 0; // d
+    // Δ = ψ·d and Δmin～Δmax as the engine works them out and the window shows them, mm; none
+    // beyond a double.
+    std::optional<double> clearanceMm;
+    std::optional<double> smallestMm;
+    std::optional<double> largestMm;
     // The common fits for the bore, the closest mean clearance to Δ first; empty where the bore
-    // is off the tables.
+    // is off the tables or Δ has no value.
     QList<fits::Proposal> proposals;
 
     // The fit the sheet chooses: the one proposed first, if any.
