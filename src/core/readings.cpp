@@ -264,6 +264,13 @@ bool ViscosityReading::agrees(double typed) const {
            typed <= value.high * (1 + relativeTolerance);
 }
 
+QString ViscosityReading::asRead() const {
+    // A chart is read to three figures.
+    const QString low = formatSignificant(value.low, 3);
+    const QString high = formatSignificant(value.high, 3);
+    return low == high ? low : low + u'～' + high;
+}
+
 namespace {
 
 QList<reference::ViscosityLine> linesOf(const QString& name) {

@@ -93,6 +93,9 @@ struct ViscosityReading {
     bool agrees(double typed) const;
     // One value for the lines read: their middle.
     double middle() const { return (value.low + value.high) / 2; }
+    // ν as a careful reader writes it down, to three figures: one value, or the span over the
+    // lines read ("21～22.1").
+    QString asRead() const;
 };
 ViscosityReading viscosityFor(const QString& grade, double celsius);
 // The lines of figure 4 read for a grade: its own, or those of its viscosity class; none where

@@ -3,9 +3,26 @@
 #include "numbers.h"
 #include "verdicts.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace bearing::report {
+
+namespace {
+
+// The check kept for `field` in `kept`, in the order of `fields`; none where the field is not one
+// of them.
+template <typename Id, size_t N>
+const std::optional<checks::ReadingCheck>&
+checkOf(const Id (&fields)[N], const std::array<std::optional<checks::ReadingCheck>, N>& kept,
+        Id field) {
+    static const std::optional<checks::ReadingCheck> none;
+    const auto at = std::find(std::begin(fields), std::end(fields), field);
+    return at == std::end(fields) ? none : kept[size_t(at - std::begin(fields))];
+}
+
+} // namespace
 
 QString typedOnPaper(const QString& text) {
     return holdsNumber(text) ? FormatNumber(ReadNumber(text)) : missingValue;
@@ -27,6 +44,23 @@ QString holds(bool ok) {
 QString inletTemperatureRange() {
     return u"%1 ℃ ≤ t1 ≤ %2 ℃"_s.arg(FormatNumber(engine::coolestInletC),
                                      FormatNumber(engine::warmestInletC));
+}
+
+const std::optional<checks::ReadingCheck>& ReadingChecks::of(Form1Id field) const {
+    return checkOf(checks::form1Readings, form1, field);
+}
+
+const std::optional<checks::ReadingCheck>& ReadingChecks::of(Form2Id field) const {
+    return checkOf(checks::form2Readings, form2, field);
+}
+
+ReadingChecks readingChecksOf(const Design& design) {
+    ReadingChecks found;
+    for (size_t i = 0; i < found.form1.size(); ++i)
+        found.form1[i] = checks::checkReading(design, checks::form1Readings[i]);
+    for (size_t i = 0; i < found.form2.size(); ++i)
+        found.form2[i] = checks::checkReading(design, checks::form2Readings[i]);
+    return found;
 }
 
 } // namespace bearing::report

@@ -1,8 +1,13 @@
 #pragma once
 
 #include "paper_numbers.h"
+#include "reading_checks.h"
 
 #include <QString>
+
+#include <array>
+#include <iterator>
+#include <optional>
 
 // What the sections of the calculation sheet write alike.
 namespace bearing::report {
@@ -20,5 +25,17 @@ QString holds(bool ok);
 
 // The inlet temperature's range, both ends included: "35 ℃ ≤ t1 ≤ 45 ℃".
 QString inletTemperatureRange();
+
+// The checks of the values read off the pictures, made once per sheet: the steps print each
+// beside its value, the conclusion gathers those that disagree.
+struct ReadingChecks {
+    std::array<std::optional<checks::ReadingCheck>, std::size(checks::form1Readings)> form1;
+    std::array<std::optional<checks::ReadingCheck>, std::size(checks::form2Readings)> form2;
+
+    // The check of a field; none for a field that holds no reading.
+    const std::optional<checks::ReadingCheck>& of(Form1Id field) const;
+    const std::optional<checks::ReadingCheck>& of(Form2Id field) const;
+};
+ReadingChecks readingChecksOf(const Design& design);
 
 } // namespace bearing::report

@@ -17,7 +17,7 @@ struct Disagreements {
     QStringList symbols;
 };
 
-Disagreements disagreeingReadings(const Design& design) {
+Disagreements disagreeingReadings(const Design& design, const ReadingChecks& readChecks) {
     QStringList found;
     QStringList symbols;
     const auto note = [&found, &symbols](const std::optional<checks::ReadingCheck>& check,
@@ -30,9 +30,9 @@ Disagreements disagreeingReadings(const Design& design) {
         symbols << check->symbol;
     };
     for (Form1Id id : checks::form1Readings)
-        note(checks::checkReading(design, id), design.form1.text(id).trimmed());
+        note(readChecks.of(id), design.form1.text(id).trimmed());
     for (Form2Id id : checks::form2Readings)
-        note(checks::checkReading(design, id), design.form2.text(id).trimmed());
+        note(readChecks.of(id), design.form2.text(id).trimmed());
     return {found, symbols};
 }
 
@@ -130,9 +130,9 @@ void concludeWith(CalculationSheet& sheet, const QString& fitSectionTitle, const
 
 } // namespace
 
-void conclude(CalculationSheet& sheet, const Design& design, const QString& fitSectionTitle,
-              const QString& fitName) {
-    concludeWith(sheet, fitSectionTitle, fitName, disagreeingReadings(design));
+void conclude(CalculationSheet& sheet, const Design& design, const ReadingChecks& readChecks,
+              const QString& fitSectionTitle, const QString& fitName) {
+    concludeWith(sheet, fitSectionTitle, fitName, disagreeingReadings(design, readChecks));
 }
 
 } // namespace bearing::report

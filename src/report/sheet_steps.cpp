@@ -86,8 +86,8 @@ SheetLine entered(const QString& name, const QString& symbol, const QString& tex
 // off it; otherwise printed as typed, with the program's reading beside it and the words that
 // the two disagree.
 template <typename Id>
-SheetLine readOff(const Design& design, Id id, const QString& name, const QString& unit,
-                  const QString& source) {
+SheetLine readOff(const Design& design, const ReadingChecks& readChecks, Id id, const QString& name,
+                  const QString& unit, const QString& source) {
     const auto& sheet = [&design]() -> const auto& {
         if constexpr (std::is_same_v<Id, Form1Id>)
             return design.form1;
@@ -96,7 +96,7 @@ SheetLine readOff(const Design& design, Id id, const QString& name, const QStrin
     }
     ();
     SheetLine line = entered(name, quantityOf(id).symbol, sheet.text(id), unit, source);
-    const std::optional<checks::ReadingCheck> check = checks::checkReading(design, id);
+    const std::optional<checks::ReadingCheck>& check = readChecks.of(id);
     if (check && check->outcome == checks::ReadingCheck::Outcome::Disagrees)
         line.note = u"输入值，与%1 不符"_s.arg(check->reading);
     else if (check && check->outcome == checks::ReadingCheck::Outcome::OffTable)
@@ -258,7 +258,8 @@ SheetSection widthSection(const Design& design, const Basics& x) {
         }};
 }
 
-SheetSection materialSection(const Design& design, const Basics& x) {
+SheetSection materialSection(const Design& design, const Basics& x,
+                             const ReadingChecks& readChecks) {
     const Form1Sheet& f1 = design.form1;
     const QString family = choiceOf(f1.text(F1::Cmb3), catalogue::familyPrompt);
     const QString grade = choiceOf(f1.text(F1::Cmb4), catalogue::gradePrompt);
@@ -290,9 +291,9 @@ SheetSection materialSection(const Design& design, const Basics& x) {
                      u"%1×%2/(%3×%4)"_s.arg(v.text, x.f.text, x.d.text, x.b.text), pvShown,
                      u"MPa·m/s"_s),
             choiceLine(u"轴承材料"_s, material, u"按表二选取"_s),
-            readOff(design, F1::Textpp, u"许用平均压强"_s, u"MPa"_s, u"由表二查得"_s),
-            readOff(design, F1::Textvv, u"许用速度"_s, u"m/s"_s, u"由表二查得"_s),
-            readOff(design, F1::Textpv, u"许用pv值"_s, u"MPa·m/s"_s, u"由表二查得"_s),
+            readOff(design, readChecks, F1::Textpp, u"许用平均压强"_s, u"MPa"_s, u"由表二查得"_s),
+            readOff(design, readChecks, F1::Textvv, u"许用速度"_s, u"m/s"_s, u"由表二查得"_s),
+            readOff(design, readChecks, F1::Textpv, u"许用pv值"_s, u"MPa·m/s"_s, u"由表二查得"_s),
         }};
 
     // Without F, d or B there is no p; a zero area gives none either.
@@ -330,7 +331,8 @@ SheetSection materialSection(const Design& design, const Basics& x) {
     return section;
 }
 
-SheetSection lubricantSection(const Design& design, const Basics& x) {
+SheetSection lubricantSection(const Design& design, const Basics& x,
+                              const ReadingChecks& readChecks) {
     const Form1Sheet& f1 = design.form1;
     const Operand v = intermediate(x.speed);
     std::optional<QString> freshRange;
@@ -362,7 +364,7 @@ SheetSection lubricantSection(const Design& design, const Basics& x) {
             entered(u"密度"_s, u"ρ"_s, f1.text(F1::Textmd), u"kg/m³"_s),
             entered(u"比定压热容"_s, u"Cp"_s, f1.text(F1::Textcp), u"J/(kg·K)"_s),
             entered(u"平均温度"_s, u"tm"_s, f1.text(F1::Texttm), u"℃"_s, u"初取"_s),
-            readOff(design, F1::Textyunn, u"运动粘度"_s, u"mm²/s"_s, u"由图四查得"_s),
+            readOff(design, readChecks, F1::Textyunn, u"运动粘度"_s, u"mm²/s"_s, u"由图四查得"_s),
         }};
     // What figure 4 gives for the oil at tm, by the program's own reading of its lines.
     if (const Operand tm = operandOf(f1, F1::Texttm); tm.present && grade != missingValue) {
@@ -370,14 +372,12 @@ SheetSection lubricantSection(const Design& design, const Basics& x) {
         if (!chart.onTable()) {
             section.lines.append(reading(u"图四 粘温曲线：%1"_s.arg(chart.offTable)));
         } else {
-            const QString low = formatSignificant(chart.value.low, 3);
-            const QString high = formatSignificant(chart.value.high, 3);
             const QString lines =
                 chart.lines.contains(grade)
                     ? u"%1 曲线"_s.arg(grade)
                     : u"%1 按同一粘度等级的 %2 曲线"_s.arg(grade, chart.lines.join(u'、'));
-            section.lines.append(reading(u"图四 粘温曲线：%1，tm=%2 ℃ 时 ν≈%3 mm²/s"_s.arg(
-                lines, tm.text, low == high ? low : low + u'～' + high)));
+            section.lines.append(reading(
+                u"图四 粘温曲线：%1，tm=%2 ℃ 时 ν≈%3 mm²/s"_s.arg(lines, tm.text, chart.asRead())));
         }
     }
     section.lines.append(result(u"动力粘度"_s, u"η"_s, u"ρ·ν/10⁶"_s,
@@ -402,7 +402,7 @@ std::optional<SheetLine> panelLine(const Form2Sheet& f2, Form2Id known, Form2Id 
     return line;
 }
 
-SheetSection filmSection(const Design& design, const Basics& x) {
+SheetSection filmSection(const Design& design, const Basics& x, const ReadingChecks& readChecks) {
     const Form1Sheet& f1 = design.form1;
     const Form2Sheet& f2 = design.form2;
     const Operand eta = operandOf(f1, F1::Textdongn);
@@ -435,7 +435,7 @@ SheetSection filmSection(const Design& design, const Basics& x) {
                    u"%1²×(1000×%2)/(2×%3×%4×%5)"_s.arg(x.psi.text, x.f.text, eta.text, v.text,
                                                        x.b.text),
                    f2.text(F2::Textcf), {}, cfInputs, freshCf),
-            readOff(design, F2::Textybsl, u"偏心率"_s, {}, u"由表五查得"_s),
+            readOff(design, readChecks, F2::Textybsl, u"偏心率"_s, {}, u"由表五查得"_s),
         }};
     if (const QString text = eccentricityReading(f1.text(F1::Textbd), f2.text(F2::Textcf));
         !text.isEmpty())
@@ -490,11 +490,13 @@ SheetSection filmSection(const Design& design, const Basics& x) {
     return section;
 }
 
-SheetSection thermalSection(const Design& design, const Basics& x) {
+SheetSection thermalSection(const Design& design, const Basics& x,
+                            const ReadingChecks& readChecks) {
     const Form1Sheet& f1 = design.form1;
     const Form2Sheet& f2 = design.form2;
-    SheetSection section{u"六 热平衡计算"_s,
-                         {readOff(design, F2::Textmctx, u"摩擦特性系数"_s, {}, u"由表六查得"_s)}};
+    SheetSection section{
+        u"六 热平衡计算"_s,
+        {readOff(design, readChecks, F2::Textmctx, u"摩擦特性系数"_s, {}, u"由表六查得"_s)}};
     if (const QString text = coefficientReading(readings::CoefficientTable::FrictionCharacteristic,
                                                 f1.text(F1::Textbd), f2.text(F2::Textybsl));
         !text.isEmpty())
@@ -502,7 +504,8 @@ SheetSection thermalSection(const Design& design, const Basics& x) {
     if (auto panel = panelLine(f2, F2::Textyy, F2::Textyy1, F2::Textyy2, F2::Textccff1,
                                F2::Textccff2, F2::Textccff, u"ε"_s, u"Cμ"_s))
         section.lines.append(*panel);
-    section.lines.append(readOff(design, F2::Textcq, u"流量系数"_s, {}, u"由表七查得"_s));
+    section.lines.append(
+        readOff(design, readChecks, F2::Textcq, u"流量系数"_s, {}, u"由表七查得"_s));
     if (const QString text = coefficientReading(readings::CoefficientTable::FlowCoefficient,
                                                 f1.text(F1::Textbd), f2.text(F2::Textybsl));
         !text.isEmpty())
@@ -618,12 +621,17 @@ SheetSection frictionSection(const Design& design, const Basics& x) {
 
 } // namespace
 
-QList<SheetSection> windowSteps(const Design& design) {
+QList<SheetSection> windowSteps(const Design& design, const ReadingChecks& readChecks) {
     const Basics x = basicsOf(design);
     return {
-        knownConditions(design),    bearingForm(design),         widthSection(design, x),
-        materialSection(design, x), lubricantSection(design, x), filmSection(design, x),
-        thermalSection(design, x),  frictionSection(design, x),
+        knownConditions(design),
+        bearingForm(design),
+        widthSection(design, x),
+        materialSection(design, x, readChecks),
+        lubricantSection(design, x, readChecks),
+        filmSection(design, x, readChecks),
+        thermalSection(design, x, readChecks),
+        frictionSection(design, x),
     };
 }
 
