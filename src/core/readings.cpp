@@ -173,6 +173,14 @@ QString symbolOf(CoefficientTable table) {
     return quantityOf(Form2Id::Textcq).symbol;
 }
 
+std::optional<TableRow> rowFor(CoefficientTable which, double widthRatio) {
+    const NumericTable& table = numeric(which);
+    const std::optional<Place> rows = place(table.rows, widthRatio);
+    if (!rows)
+        return std::nullopt;
+    return TableRow{*rows, rowAt(table, *rows)};
+}
+
 QString rowsText(CoefficientTable table, const Place& rows, double widthRatio) {
     const reference::CoefficientTable& data = tableData(table);
     if (rows.below == rows.above)
