@@ -26,9 +26,9 @@ CalculationSheet calculationSheet(const Design& design, QDate date) {
     sheet.sections = windowSteps(design, readChecks);
     // The fits are worked out once, for the sections and the conclusion alike.
     const std::optional<FitChoice> fitChoice = fitChoiceOf(design);
-    const SheetSection fit = fitSection(design, fitChoice);
-    sheet.sections << fit << resultsSection(design, fitChoice);
-    conclude(sheet, design, readChecks, fit.title, chosenFitName(fitChoice));
+    const qsizetype fitSectionIndex = sheet.sections.size();
+    sheet.sections << fitSection(design, fitChoice) << resultsSection(design, fitChoice);
+    conclude(sheet, design, readChecks, fitSectionIndex, chosenFitName(fitChoice));
     return sheet;
 }
 

@@ -1,5 +1,6 @@
 #include "sheet_common.h"
 
+#include "formulas.h"
 #include "numbers.h"
 #include "verdicts.h"
 
@@ -39,6 +40,16 @@ QString choiceOf(const QString& text, const QString& prompt) {
 
 QString holds(bool ok) {
     return ok ? u"满足"_s : u"不满足"_s;
+}
+
+std::optional<double> permissibleFilmOf(const Form2Sheet& form2) {
+    const std::optional<double> s = form2.given(Form2Id::Texts);
+    const std::optional<double> rz1 = form2.given(Form2Id::Textrz1);
+    const std::optional<double> rz2 = form2.given(Form2Id::Textrz2);
+    if (!s || !rz1 || !rz2)
+        return std::nullopt;
+    const double h = engine::permissibleFilm(*s, *rz1, *rz2);
+    return allFinite({h}) ? std::optional(h) : std::nullopt;
 }
 
 QString inletTemperatureRange() {

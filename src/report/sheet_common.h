@@ -23,6 +23,10 @@ QString choiceOf(const QString& text, const QString& prompt = {});
 // Whether a condition of a check holds, in its words.
 QString holds(bool ok);
 
+// [h] = S·(Rz1+Rz2), μm, on the values given; none where one is missing or [h] is beyond a
+// double.
+std::optional<double> permissibleFilmOf(const Form2Sheet& form2);
+
 // The inlet temperature's range, both ends included: "35 ℃ ≤ t1 ≤ 45 ℃".
 QString inletTemperatureRange();
 

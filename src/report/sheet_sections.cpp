@@ -208,11 +208,7 @@ SheetSection resultsSection(const Design& design, const std::optional<FitChoice>
     field2(form2::eccentricity);
     field2(form2::filmThickness);
     {
-        const std::optional<double> s = f2.given(form2::safetyFactor);
-        const std::optional<double> rz1 = f2.given(form2::journalRoughness);
-        const std::optional<double> rz2 = f2.given(form2::boreRoughness);
-        const QString h =
-            s && rz1 && rz2 ? onPaper(engine::permissibleFilm(*s, *rz1, *rz2)) : missingValue;
+        const QString h = onPaperOr(permissibleFilmOf(f2));
         table.rows << QStringList{u"许用油膜厚度"_s, u"〔h〕"_s, h,
                                   h == missingValue ? QString() : u"μm"_s};
     }

@@ -86,15 +86,8 @@ SheetLine entered(const QString& name, const QString& symbol, const QString& tex
 // off it; otherwise printed as typed, with the program's reading beside it and the words that
 // the two disagree.
 template <typename Id>
-SheetLine readOff(const Design& design, const ReadingChecks& readChecks, Id id, const QString& name,
-                  const QString& unit, const QString& source) {
-    const auto& sheet = [&design]() -> const auto& {
-        if constexpr (std::is_same_v<Id, Form1Id>)
-            return design.form1;
-        else
-            return design.form2;
-    }
-    ();
+SheetLine readOff(const FormSheet<Id>& sheet, const ReadingChecks& readChecks, Id id,
+                  const QString& name, const QString& unit, const QString& source) {
     SheetLine line = entered(name, quantityOf(id).symbol, sheet.text(id), unit, source);
     const std::optional<checks::ReadingCheck>& check = readChecks.of(id);
     if (check && check->outcome == checks::ReadingCheck::Outcome::Disagrees)
@@ -195,7 +188,7 @@ SheetLine check(const QString& name, const QStringList& conditions, const QStrin
 // Everything of the first window the later sections read again.
 struct Basics {
     Operand f, n, d, b, widthRatio, psi;
-    std::optional<double> pressure; // MPa
+    std::optional<double> pressure; // MPa; none unless F, d and B are given
     std::optional<double> speed;    // m/s, unrounded
 };
 
@@ -272,7 +265,7 @@ SheetSection materialSection(const Design& design, const Basics& x,
     const Operand allowedPv = operandOf(f1, F1::Textpv);
     const Operand v = intermediate(x.speed);
     std::optional<double> pv;
-    if (x.pressure && x.speed && allPresent({x.f, x.d, x.b}))
+    if (x.pressure && x.speed)
         pv = engine::pvValue(*x.speed, x.f.value, x.d.value, x.b.value);
     // p, v and pv as the report gives them: computed afresh, three decimals.
     const std::optional<QString> pShown = formatted(x.pressure, Mask::Decimals3);
@@ -291,9 +284,9 @@ SheetSection materialSection(const Design& design, const Basics& x,
                      u"%1×%2/(%3×%4)"_s.arg(v.text, x.f.text, x.d.text, x.b.text), pvShown,
                      u"MPa·m/s"_s),
             choiceLine(u"轴承材料"_s, material, u"按表二选取"_s),
-            readOff(design, readChecks, F1::Textpp, u"许用平均压强"_s, u"MPa"_s, u"由表二查得"_s),
-            readOff(design, readChecks, F1::Textvv, u"许用速度"_s, u"m/s"_s, u"由表二查得"_s),
-            readOff(design, readChecks, F1::Textpv, u"许用pv值"_s, u"MPa·m/s"_s, u"由表二查得"_s),
+            readOff(f1, readChecks, F1::Textpp, u"许用平均压强"_s, u"MPa"_s, u"由表二查得"_s),
+            readOff(f1, readChecks, F1::Textvv, u"许用速度"_s, u"m/s"_s, u"由表二查得"_s),
+            readOff(f1, readChecks, F1::Textpv, u"许用pv值"_s, u"MPa·m/s"_s, u"由表二查得"_s),
         }};
 
     // Without F, d or B there is no p; a zero area gives none either.
@@ -364,7 +357,7 @@ SheetSection lubricantSection(const Design& design, const Basics& x,
             entered(u"密度"_s, u"ρ"_s, f1.text(F1::Textmd), u"kg/m³"_s),
             entered(u"比定压热容"_s, u"Cp"_s, f1.text(F1::Textcp), u"J/(kg·K)"_s),
             entered(u"平均温度"_s, u"tm"_s, f1.text(F1::Texttm), u"℃"_s, u"初取"_s),
-            readOff(design, readChecks, F1::Textyunn, u"运动粘度"_s, u"mm²/s"_s, u"由图四查得"_s),
+            readOff(f1, readChecks, F1::Textyunn, u"运动粘度"_s, u"mm²/s"_s, u"由图四查得"_s),
         }};
     // What figure 4 gives for the oil at tm, by the program's own reading of its lines.
     if (const Operand tm = operandOf(f1, F1::Texttm); tm.present && grade != missingValue) {
@@ -435,7 +428,7 @@ SheetSection filmSection(const Design& design, const Basics& x, const ReadingChe
                    u"%1²×(1000×%2)/(2×%3×%4×%5)"_s.arg(x.psi.text, x.f.text, eta.text, v.text,
                                                        x.b.text),
                    f2.text(F2::Textcf), {}, cfInputs, freshCf),
-            readOff(design, readChecks, F2::Textybsl, u"偏心率"_s, {}, u"由表五查得"_s),
+            readOff(f2, readChecks, F2::Textybsl, u"偏心率"_s, {}, u"由表五查得"_s),
         }};
     if (const QString text = eccentricityReading(f1.text(F1::Textbd), f2.text(F2::Textcf));
         !text.isEmpty())
@@ -453,13 +446,7 @@ SheetSection filmSection(const Design& design, const Basics& x, const ReadingChe
     const Operand rz1 = operandOf(f2, F2::Textrz1);
     const Operand rz2 = operandOf(f2, F2::Textrz2);
     const Operand hmin = operandOf(f2, F2::Texthmin);
-    const bool permissibleInputs = allPresent({s, rz1, rz2});
-    std::optional<double> permissible;
-    if (permissibleInputs) {
-        const double h = engine::permissibleFilm(s.value, rz1.value, rz2.value);
-        if (allFinite({h}))
-            permissible = h;
-    }
+    const std::optional<double> permissible = permissibleFilmOf(f2);
     section.lines << entered(u"安全系数"_s, u"S"_s, f2.text(F2::Texts), {}, u"S≥2"_s)
                   << entered(u"轴颈表面粗糙度"_s, u"Rz1"_s, f2.text(F2::Textrz1), u"μm"_s,
                              u"微观不平度十点高度"_s)
@@ -496,7 +483,7 @@ SheetSection thermalSection(const Design& design, const Basics& x,
     const Form2Sheet& f2 = design.form2;
     SheetSection section{
         u"六 热平衡计算"_s,
-        {readOff(design, readChecks, F2::Textmctx, u"摩擦特性系数"_s, {}, u"由表六查得"_s)}};
+        {readOff(f2, readChecks, F2::Textmctx, u"摩擦特性系数"_s, {}, u"由表六查得"_s)}};
     if (const QString text = coefficientReading(readings::CoefficientTable::FrictionCharacteristic,
                                                 f1.text(F1::Textbd), f2.text(F2::Textybsl));
         !text.isEmpty())
@@ -504,8 +491,7 @@ SheetSection thermalSection(const Design& design, const Basics& x,
     if (auto panel = panelLine(f2, F2::Textyy, F2::Textyy1, F2::Textyy2, F2::Textccff1,
                                F2::Textccff2, F2::Textccff, u"ε"_s, u"Cμ"_s))
         section.lines.append(*panel);
-    section.lines.append(
-        readOff(design, readChecks, F2::Textcq, u"流量系数"_s, {}, u"由表七查得"_s));
+    section.lines.append(readOff(f2, readChecks, F2::Textcq, u"流量系数"_s, {}, u"由表七查得"_s));
     if (const QString text = coefficientReading(readings::CoefficientTable::FlowCoefficient,
                                                 f1.text(F1::Textbd), f2.text(F2::Textybsl));
         !text.isEmpty())
