@@ -207,11 +207,7 @@ SheetSection resultsSection(const Design& design, const std::optional<FitChoice>
     field2(form2::loadCoefficient);
     field2(form2::eccentricity);
     field2(form2::filmThickness);
-    {
-        const QString h = onPaperOr(permissibleFilmOf(f2));
-        table.rows << QStringList{u"许用油膜厚度"_s, u"〔h〕"_s, h,
-                                  h == missingValue ? QString() : u"μm"_s};
-    }
+    row(permissibleFilmQuantity, onPaperOr(permissibleFilmOf(f2)));
     field2(form2::inletTemperature);
     field2(form2::frictionCoefficient);
     field2(form2::frictionPower);
