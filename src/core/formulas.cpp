@@ -60,6 +60,10 @@ double filmThickness(double clearanceRatio, double diameterMm, double eccentrici
     return clearanceRatio * 1000 * diameterMm * (1 - eccentricity) / 2;
 }
 
+double journalEccentricity(double eccentricity, double clearanceMm) {
+    return eccentricity * clearanceMm / 2;
+}
+
 double permissibleFilm(double safetyFactor, double journalRoughnessUm, double boreRoughnessUm) {
     return safetyFactor * (journalRoughnessUm + boreRoughnessUm);
 }

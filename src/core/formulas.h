@@ -54,6 +54,10 @@ std::optional<double> loadCoefficient(double clearanceRatio, double loadN, doubl
 // hmin = ψ · 1000 · d · (1 − ε) / 2, μm: the journal radius times ψ times (1 − ε).
 double filmThickness(double clearanceRatio, double diameterMm, double eccentricity);
 
+// The journal's eccentricity e = ε · Δ / 2, mm: ε of the radial clearance, half the diametral
+// clearance Δ in mm; ε times Δ first.
+double journalEccentricity(double eccentricity, double clearanceMm);
+
 // [h] = S · (Rz1 + Rz2), μm.
 double permissibleFilm(double safetyFactor, double journalRoughnessUm, double boreRoughnessUm);
 

@@ -58,12 +58,8 @@ std::optional<ReadingCheck> viscosityCheck(const Design& design) {
     const readings::ViscosityReading reading = readings::viscosityFor(grade, *tm);
     if (!reading.onTable())
         return offTable(symbol, reading.offTable);
-    // A chart is read to three figures.
-    const QString low = formatSignificant(reading.value.low, 3);
-    const QString high = formatSignificant(reading.value.high, 3);
-    const QString value = low == high ? low : low + u'～' + high;
     return ReadingCheck{reading.agrees(*typed) ? Outcome::Agrees : Outcome::Disagrees,
-                        u"图四读数 ν ≈ %1 mm²/s"_s.arg(value),
+                        u"图四读数 ν ≈ %1 mm²/s"_s.arg(reading.asRead()),
                         u"%1 曲线，tm=%2℃"_s.arg(reading.lines.join(u'、'), FormatNumber(*tm)),
                         symbol};
 }

@@ -173,6 +173,14 @@ QString symbolOf(CoefficientTable table) {
     return quantityOf(Form2Id::Textcq).symbol;
 }
 
+std::optional<TableRow> rowFor(CoefficientTable which, double widthRatio) {
+    const NumericTable& table = numeric(which);
+    const std::optional<Place> rows = place(table.rows, widthRatio);
+    if (!rows)
+        return std::nullopt;
+    return TableRow{*rows, rowAt(table, *rows)};
+}
+
 QString rowsText(CoefficientTable table, const Place& rows, double widthRatio) {
     const reference::CoefficientTable& data = tableData(table);
     if (rows.below == rows.above)
@@ -262,6 +270,13 @@ CoefficientReading coefficientAt(CoefficientTable which, double widthRatio, doub
 bool ViscosityReading::agrees(double typed) const {
     return onTable() && typed >= value.low * (1 - relativeTolerance) &&
            typed <= value.high * (1 + relativeTolerance);
+}
+
+QString ViscosityReading::asRead() const {
+    // A chart is read to three figures.
+    const QString low = formatSignificant(value.low, 3);
+    const QString high = formatSignificant(value.high, 3);
+    return low == high ? low : low + u'～' + high;
 }
 
 namespace {

@@ -73,6 +73,15 @@ CoefficientReading eccentricityFor(double widthRatio, double loadCoefficient);
 // Tables 6 and 7: the coefficient in the row of B/d at ε.
 CoefficientReading coefficientAt(CoefficientTable table, double widthRatio, double eccentricity);
 
+// The row of a coefficient table for a width ratio: where B/d lies among the rows, and the row's
+// entries, a printed row's own or, between two rows, the straight line between them (as the
+// readings use it). None where B/d lies off the table.
+struct TableRow {
+    Place rows;
+    QList<double> entries;
+};
+std::optional<TableRow> rowFor(CoefficientTable table, double widthRatio);
+
 // The row a reading is made in, as the user meets it: "B/d=1.0 行", or
 // "B/d=0.95（0.9～1.0 行之间）" between two printed rows.
 QString rowsText(CoefficientTable table, const Place& rows, double widthRatio);
@@ -93,6 +102,9 @@ struct ViscosityReading {
     bool agrees(double typed) const;
     // One value for the lines read: their middle.
     double middle() const { return (value.low + value.high) / 2; }
+    // ν as a careful reader writes it down, to three figures: one value, or the span over the
+    // lines read ("21～22.1").
+    QString asRead() const;
 };
 ViscosityReading viscosityFor(const QString& grade, double celsius);
 // The lines of figure 4 read for a grade: its own, or those of its viscosity class; none where

@@ -1,5 +1,6 @@
 #include "bearing_sketch.h"
 
+#include "formulas.h"
 #include "paper_numbers.h"
 
 #include <QFontMetricsF>
@@ -21,7 +22,7 @@ const QColor film(90, 160, 220);
 const QColor dimension(180, 30, 30);
 
 QString valueOr(const std::optional<double>& value, const QString& unit) {
-    return value ? onPaper(*value) + u' ' + unit : u"—"_s;
+    return value ? onPaper(*value) + u' ' + unit : missingValue;
 }
 
 void arrowHead(QPainter& painter, QPointF tip, QPointF from) {
@@ -53,13 +54,14 @@ void dimensionLine(QPainter& painter, QPointF a, QPointF b, const QString& text,
         Qt::AlignCenter, text);
 }
 
-} // namespace
-
-std::optional<double> eccentricityMm(const BearingSketch& sketch) {
+// The eccentricity e, mm; none without ε or Δ.
+std::optional<double> eccentricityOf(const BearingSketch& sketch) {
     if (!sketch.eccentricity || !sketch.clearanceMm)
         return std::nullopt;
-    return *sketch.eccentricity * *sketch.clearanceMm / 2;
+    return engine::journalEccentricity(*sketch.eccentricity, *sketch.clearanceMm);
 }
+
+} // namespace
 
 void paintBearingSketch(QPainter& painter, const QRectF& area, const BearingSketch& sketch,
                         const QFont& font) {
@@ -114,7 +116,7 @@ void paintBearingSketch(QPainter& painter, const QRectF& area, const BearingSket
                   u"d=%1"_s.arg(valueOr(sketch.diameterMm, u"mm"_s)), QPointF(0, -line * 0.7));
     // e between the centres, written to the right.
     painter.setPen(QPen(dimension, 1));
-    const QString eText = u"e=%1"_s.arg(valueOr(eccentricityMm(sketch), u"mm"_s));
+    const QString eText = u"e=%1"_s.arg(valueOr(eccentricityOf(sketch), u"mm"_s));
     painter.drawLine(centre + QPointF(4, 0), centre + QPointF(journal * 0.7, 0));
     painter.drawLine(journalCentre + QPointF(4, 0), journalCentre + QPointF(journal * 0.7, 0));
     // Over the upper line: the two lines are only the drawn ε·gap apart.

@@ -21,9 +21,6 @@ struct BearingSketch {
     std::optional<double> filmThicknessUm; // hmin as the window shows it
 };
 
-// The eccentricity e = ε · Δ / 2, mm; none without ε or Δ.
-std::optional<double> eccentricityMm(const BearingSketch& sketch);
-
 void paintBearingSketch(QPainter& painter, const QRectF& area, const BearingSketch& sketch,
                         const QFont& font);
 

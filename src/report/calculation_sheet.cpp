@@ -21,11 +21,14 @@ CalculationSheet calculationSheet(const Design& design, QDate date) {
                    {u"学号"_s, {}},
                    {u"指导教师"_s, {}},
                    {u"日期"_s, date.toString(u"yyyy年M月d日"_s)}};
-    sheet.sections = windowSteps(design);
-    const SheetSection fit = fitSection(design);
-    const std::optional<ChosenFit> chosen = chosenFit(design);
-    sheet.sections << fit << resultsSection(design);
-    conclude(sheet, design, fit.title, chosen ? chosen->name : QString());
+    // The values read off the pictures are checked once, for the steps and the conclusion.
+    const ReadingChecks readChecks = readingChecksOf(design);
+    sheet.sections = windowSteps(design, readChecks);
+    // The fits are worked out once, for the sections and the conclusion alike.
+    const std::optional<FitChoice> fitChoice = fitChoiceOf(design);
+    const qsizetype fitSectionIndex = sheet.sections.size();
+    sheet.sections << fitSection(design, fitChoice) << resultsSection(design, fitChoice);
+    conclude(sheet, design, readChecks, fitSectionIndex, chosenFitName(fitChoice));
     return sheet;
 }
 

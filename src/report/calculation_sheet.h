@@ -3,6 +3,7 @@
 #include "bearing_sketch.h"
 #include "clearance_chart.h"
 #include "design.h"
+#include "paper_numbers.h"
 
 #include <QDate>
 #include <QList>
@@ -14,8 +15,6 @@
 
 namespace bearing::report {
 
-// What stands where a value is missing: an empty field, or a result that has no value.
-inline const QString missingValue = QStringLiteral("—");
 // A line to be filled in by hand.
 inline const QString fillIn = QStringLiteral("＿＿＿＿＿＿＿＿");
 

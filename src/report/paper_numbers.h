@@ -4,6 +4,9 @@
 
 namespace bearing::report {
 
+// What stands where a value is missing: an empty field, or a result that has no value.
+inline const QString missingValue = QStringLiteral("—");
+
 // Figures on the calculation sheet, as an engineer writes them by hand.
 inline constexpr int paperFigures = 4;
 

@@ -17,7 +17,7 @@ struct Disagreements {
     QStringList symbols;
 };
 
-Disagreements disagreeingReadings(const Design& design) {
+Disagreements disagreeingReadings(const Design& design, const ReadingChecks& readChecks) {
     QStringList found;
     QStringList symbols;
     const auto note = [&found, &symbols](const std::optional<checks::ReadingCheck>& check,
@@ -30,9 +30,9 @@ Disagreements disagreeingReadings(const Design& design) {
         symbols << check->symbol;
     };
     for (Form1Id id : checks::form1Readings)
-        note(checks::checkReading(design, id), design.form1.text(id).trimmed());
+        note(readChecks.of(id), design.form1.text(id).trimmed());
     for (Form2Id id : checks::form2Readings)
-        note(checks::checkReading(design, id), design.form2.text(id).trimmed());
+        note(readChecks.of(id), design.form2.text(id).trimmed());
     return {found, symbols};
 }
 
@@ -58,13 +58,14 @@ Verdict worse(Verdict a, Verdict b) {
 
 // The design's checks, as the windows make them, decide the first sentence; the checks at the
 // fit's extreme clearances get one of their own, since another fit or another ψ mends them.
-void concludeWith(CalculationSheet& sheet, const QString& fitSectionTitle, const QString& fitName,
+void concludeWith(CalculationSheet& sheet, qsizetype fitSectionIndex, const QString& fitName,
                   const Disagreements& disagreeing) {
     sheet.conclusion = {u"结论"_s, {}};
     Outcome design;
     Outcome fit;
-    for (const SheetSection& section : std::as_const(sheet.sections)) {
-        Outcome& outcome = section.title == fitSectionTitle ? fit : design;
+    for (qsizetype i = 0; i < sheet.sections.size(); ++i) {
+        const SheetSection& section = std::as_const(sheet.sections)[i];
+        Outcome& outcome = i == fitSectionIndex ? fit : design;
         for (const SheetLine& line : section.lines) {
             if (line.kind != Kind::Check)
                 continue;
@@ -130,9 +131,9 @@ void concludeWith(CalculationSheet& sheet, const QString& fitSectionTitle, const
 
 } // namespace
 
-void conclude(CalculationSheet& sheet, const Design& design, const QString& fitSectionTitle,
-              const QString& fitName) {
-    concludeWith(sheet, fitSectionTitle, fitName, disagreeingReadings(design));
+void conclude(CalculationSheet& sheet, const Design& design, const ReadingChecks& readChecks,
+              qsizetype fitSectionIndex, const QString& fitName) {
+    concludeWith(sheet, fitSectionIndex, fitName, disagreeingReadings(design, readChecks));
 }
 
 } // namespace bearing::report

@@ -8,6 +8,7 @@
 #include "numbers.h"
 #include "paper_numbers.h"
 #include "quantities.h"
+#include "sheet_common.h"
 #include "verdicts.h"
 
 using namespace Qt::StringLiterals;
@@ -25,10 +26,6 @@ QString mm(double micrometres) {
 // A deviation with its sign, in mm: "+0.087", "0", "-0.072".
 QString deviation(int micrometres) {
     return micrometres > 0 ? u'+' + mm(micrometres) : mm(micrometres);
-}
-
-QString holds(bool ok) {
-    return ok ? u"满足"_s : u"不满足"_s;
 }
 
 // A check the sheet makes itself at a fit's clearance, through the engine with the program's
@@ -50,57 +47,54 @@ SheetLine fitCheck(const QString& name, const QString& condition, std::optional<
     return line;
 }
 
-struct FitBasis {
-    double diameter = 0;  // d, mm
-    double psi = 0;       // ψ
-    double clearance = 0; // Δ = ψ·d as the window shows it, or worked out
-    double smallest = 0;  // Δmin, mm
-    double largest = 0;   // Δmax, mm
-};
-
-std::optional<FitBasis> basisOf(const Design& design) {
-    const std::optional<double> d = design.form1.given(form1::journalDiameter);
-    const std::optional<double> psi = design.form1.given(form1::relativeClearance);
-    if (!d || !psi || *d <= 0 || *psi <= 0)
-        return std::nullopt;
-    // Δ and its range as the windows work them out, from d and ψ as they stand.
-    const double clearance = asShown(engine::diametralClearance(*d, *psi), Mask::Decimals6);
-    return FitBasis{*d, *psi, clearance, engine::smallestClearance(*psi, clearance),
-                    engine::largestClearance(*psi, clearance)};
+// A value on paper, or the missing mark.
+QString onPaperOr(const std::optional<double>& value) {
+    return value ? onPaper(*value) : missingValue;
 }
 
 } // namespace
 
-std::optional<ChosenFit> chosenFit(const Design& design) {
-    const std::optional<FitBasis> basis = basisOf(design);
-    if (!basis)
+std::optional<FitChoice> fitChoiceOf(const Design& design) {
+    const std::optional<double> d = design.form1.given(form1::journalDiameter);
+    const std::optional<double> psi = design.form1.given(form1::relativeClearance);
+    if (!d || !psi || *d <= 0 || *psi <= 0)
         return std::nullopt;
-    const QList<fits::Proposal> proposals =
-        fits::proposeFits(basis->diameter, basis->clearance, basis->smallest, basis->largest);
-    if (proposals.isEmpty())
-        return std::nullopt;
-    const fits::Proposal& first = proposals.first();
-    return ChosenFit{fits::fitName(first.fit), first.smallestClearanceMm, first.largestClearanceMm};
+    // Δ and its range as the engine works them out, rounded as the window shows them and
+    // section 七 prints them: the fits are judged against the range printed.
+    const engine::Results results = engine::evaluate(inputsOf(design));
+    FitChoice choice;
+    choice.diameterMm = *d;
+    choice.clearanceMm = results.diametralClearance;
+    choice.smallestMm = results.smallestClearance;
+    choice.largestMm = results.largestClearance;
+    if (choice.clearanceMm && choice.smallestMm && choice.largestMm)
+        choice.proposals =
+            fits::proposeFits(*d, *choice.clearanceMm, *choice.smallestMm, *choice.largestMm);
+    return choice;
 }
 
-SheetSection fitSection(const Design& design) {
+QString chosenFitName(const std::optional<FitChoice>& choice) {
+    const fits::Proposal* chosen = choice ? choice->chosen() : nullptr;
+    return chosen ? fits::fitName(chosen->fit) : QString();
+}
+
+SheetSection fitSection(const Design& design, const std::optional<FitChoice>& choice) {
     SheetSection section{u"八 配合选择与间隙验算"_s, {}};
-    const std::optional<FitBasis> basis = basisOf(design);
-    if (!basis) {
+    if (!choice) {
         section.lines << choiceLine(u"配合"_s, missingValue, u"缺少 d 或 ψ，无法选择配合"_s);
         return section;
     }
-    section.lines << choiceLine(u"直径间隙"_s, u"Δ = d·ψ = %1 mm"_s.arg(onPaper(basis->clearance)))
+    section.lines << choiceLine(u"直径间隙"_s,
+                                u"Δ = d·ψ = %1 mm"_s.arg(onPaperOr(choice->clearanceMm)))
                   << choiceLine(u"间隙范围"_s,
-                                u"Δmin～Δmax = %1～%2 mm"_s.arg(onPaper(basis->smallest),
-                                                                onPaper(basis->largest)),
+                                u"Δmin～Δmax = %1～%2 mm"_s.arg(onPaperOr(choice->smallestMm),
+                                                                onPaperOr(choice->largestMm)),
                                 u"制造应保证的直径间隙"_s);
-    const QList<fits::Proposal> proposals =
-        fits::proposeFits(basis->diameter, basis->clearance, basis->smallest, basis->largest);
-    if (proposals.isEmpty()) {
+    const QList<fits::Proposal>& proposals = choice->proposals;
+    if (!choice->chosen()) {
         section.lines << choiceLine(
             u"配合"_s, missingValue,
-            u"d=%1 mm 不在 GB/T 1800 的尺寸段（至 500 mm）内"_s.arg(onPaper(basis->diameter)));
+            u"d=%1 mm 不在 GB/T 1800 的尺寸段（至 500 mm）内"_s.arg(onPaper(choice->diameterMm)));
         return section;
     }
     // The five closest of the common clearance fits (GB/T 1800), holes H6 to H9 with shafts
@@ -116,22 +110,22 @@ SheetSection fitSection(const Design& design) {
                 onPaper(p.meanClearanceMm)),
             p.insideAllowedRange ? u"在 Δmin～Δmax 内"_s : u"不在 Δmin～Δmax 内"_s);
     }
-    const fits::Proposal& first = proposals.first();
-    const QString name = fits::fitName(first.fit);
+    const fits::Proposal& chosen = *choice->chosen();
+    const QString name = fits::fitName(chosen.fit);
     section.lines << choiceLine(
-        u"选用配合"_s, u"φ%1 %2"_s.arg(onPaper(basis->diameter), name),
+        u"选用配合"_s, u"φ%1 %2"_s.arg(onPaper(choice->diameterMm), name),
         u"平均间隙最接近 Δ"_s +
-            (first.insideAllowedRange ? QString() : u"；其间隙范围不全在 Δmin～Δmax 内"_s));
+            (chosen.insideAllowedRange ? QString() : u"；其间隙范围不全在 Δmin～Δmax 内"_s));
 
     // The film at the largest clearance, the inlet temperature at both: the design must hold
     // over the whole range manufacture gives, worked out with the tables' readings.
     const engine::Inputs inputs = inputsOf(design);
     const QString grade = design.form1.text(form1::oilGrade);
     const auto at = [&](double clearanceMm) {
-        return engine::clearancePointAt(inputs, grade, clearanceMm / basis->diameter);
+        return engine::clearancePointAt(inputs, grade, clearanceMm / choice->diameterMm);
     };
-    const engine::SweepPoint widest = at(first.largestClearanceMm);
-    const engine::SweepPoint narrowest = at(first.smallestClearanceMm);
+    const engine::SweepPoint widest = at(chosen.largestClearanceMm);
+    const engine::SweepPoint narrowest = at(chosen.smallestClearanceMm);
     const auto where = [&](const char* which, const engine::SweepPoint& p, double clearanceMm) {
         return u"%1 Δ=%2 mm，ψ=Δ/d=%3"_s.arg(QString::fromUtf8(which), onPaper(clearanceMm),
                                              onPaper(p.clearanceRatio));
@@ -140,7 +134,7 @@ SheetSection fitSection(const Design& design) {
         return p.eccentricity ? u"ε≈%1"_s.arg(onPaper(*p.eccentricity)) : missingValue;
     };
     {
-        QString condition = where("最大间隙", widest, first.largestClearanceMm);
+        QString condition = where("最大间隙", widest, chosen.largestClearanceMm);
         if (widest.filmThickness && widest.permissibleFilm)
             condition += u"：%1，hmin = %2 μm %3 〔h〕 = %4 μm，%5"_s.arg(
                 epsilon(widest), onPaper(*widest.filmThickness),
@@ -149,11 +143,10 @@ SheetSection fitSection(const Design& design) {
         section.lines << fitCheck(u"最大间隙时油膜校验"_s, condition, widest.filmPasses,
                                   widest.offTable);
     }
-    const QString range = u"%1 ℃ ≤ t1 ≤ %2 ℃"_s.arg(FormatNumber(engine::coolestInletC),
-                                                    FormatNumber(engine::warmestInletC));
+    const QString range = inletTemperatureRange();
     for (const auto& [label, point, clearance] :
-         {std::tuple{"最小间隙", narrowest, first.smallestClearanceMm},
-          std::tuple{"最大间隙", widest, first.largestClearanceMm}}) {
+         {std::tuple{"最小间隙", narrowest, chosen.smallestClearanceMm},
+          std::tuple{"最大间隙", widest, chosen.largestClearanceMm}}) {
         QString condition = where(label, point, clearance);
         if (point.inletTemperature)
             condition +=
@@ -163,8 +156,8 @@ SheetSection fitSection(const Design& design) {
                                   point.inletTemperaturePasses, point.offTable);
     }
 
-    const engine::ClearanceRange fitRange{first.smallestClearanceMm / basis->diameter,
-                                          first.largestClearanceMm / basis->diameter};
+    const engine::ClearanceRange fitRange{chosen.smallestClearanceMm / choice->diameterMm,
+                                          chosen.largestClearanceMm / choice->diameterMm};
     if (std::optional<engine::ClearanceSweep> sweep = clearanceSweepOf(design, fitRange)) {
         ClearanceChartMarks marks = clearanceMarksOf(design);
         marks.fitRange = std::pair{fitRange.lower, fitRange.upper};
@@ -178,30 +171,24 @@ SheetSection fitSection(const Design& design) {
     return section;
 }
 
-SheetSection resultsSection(const Design& design) {
+SheetSection resultsSection(const Design& design, const std::optional<FitChoice>& choice) {
     const Form1Sheet& f1 = design.form1;
     const Form2Sheet& f2 = design.form2;
     SheetTable table{{u"项目"_s, u"符号"_s, u"数值"_s, u"单位"_s}, {}};
-    const auto number = [](const QString& text) {
-        return holdsNumber(text) ? onPaper(readShownNumber(text)) : missingValue;
-    };
     const auto row = [&table](const Quantity& q, const QString& value) {
         table.rows << QStringList{q.words, q.symbol, value,
                                   value == missingValue ? QString() : q.unit};
     };
-    const auto field1 = [&](Form1Id id) { row(quantityOf(id), number(f1.text(id))); };
-    const auto field2 = [&](Form2Id id) { row(quantityOf(id), number(f2.text(id))); };
-    const auto choice = [](const QString& text, const QString& prompt) {
-        const QString trimmed = text.trimmed();
-        return trimmed.isEmpty() || trimmed == prompt ? missingValue : trimmed;
-    };
+    const auto field1 = [&](Form1Id id) { row(quantityOf(id), resultOnPaper(f1.text(id))); };
+    const auto field2 = [&](Form2Id id) { row(quantityOf(id), resultOnPaper(f2.text(id))); };
     field1(form1::journalDiameter);
     field1(form1::bearingWidth);
     field1(form1::widthRatio);
     {
         QStringList material;
-        for (const QString& part : {choice(f1.text(form1::materialFamily), catalogue::familyPrompt),
-                                    choice(f1.text(form1::materialGrade), catalogue::gradePrompt)})
+        for (const QString& part :
+             {choiceOf(f1.text(form1::materialFamily), catalogue::familyPrompt),
+              choiceOf(f1.text(form1::materialGrade), catalogue::gradePrompt)})
             if (part != missingValue)
                 material << part;
         table.rows << QStringList{quantityOf(form1::materialFamily).words, QString(),
@@ -210,25 +197,17 @@ SheetSection resultsSection(const Design& design) {
     }
     field1(form1::relativeClearance);
     field2(form2::diametralClearance);
-    const std::optional<ChosenFit> fit = chosenFit(design);
-    table.rows << QStringList{u"配合"_s, QString(), fit ? fit->name : missingValue, QString()};
+    const QString fit = chosenFitName(choice);
+    table.rows << QStringList{u"配合"_s, QString(), fit.isEmpty() ? missingValue : fit, QString()};
     table.rows << QStringList{quantityOf(form1::oilGrade).words, QString(),
-                              choice(f1.text(form1::oilGrade), catalogue::lubricantPrompt),
+                              choiceOf(f1.text(form1::oilGrade), catalogue::lubricantPrompt),
                               QString()};
     field1(form1::meanTemperature);
     field1(form1::dynamicViscosity);
     field2(form2::loadCoefficient);
     field2(form2::eccentricity);
     field2(form2::filmThickness);
-    {
-        const std::optional<double> s = f2.given(form2::safetyFactor);
-        const std::optional<double> rz1 = f2.given(form2::journalRoughness);
-        const std::optional<double> rz2 = f2.given(form2::boreRoughness);
-        const QString h =
-            s && rz1 && rz2 ? onPaper(engine::permissibleFilm(*s, *rz1, *rz2)) : missingValue;
-        table.rows << QStringList{u"许用油膜厚度"_s, u"〔h〕"_s, h,
-                                  h == missingValue ? QString() : u"μm"_s};
-    }
+    row(permissibleFilmQuantity, onPaperOr(permissibleFilmOf(f2)));
     field2(form2::inletTemperature);
     field2(form2::frictionCoefficient);
     field2(form2::frictionPower);

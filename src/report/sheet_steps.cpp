@@ -9,6 +9,7 @@
 #include "reading_checks.h"
 #include "readings.h"
 #include "reference_tables.h"
+#include "sheet_common.h"
 #include "table_readings.h"
 #include "verdicts.h"
 
@@ -38,15 +39,6 @@ struct Operand {
 QString inFormula(double value) {
     const QString text = onPaper(value);
     return value < 0 ? u'(' + text + u')' : text;
-}
-
-// A field's text as a value on paper: a typed value without a point it leaves hanging, a result
-// to four figures at the most.
-QString typedOnPaper(const QString& text) {
-    return holdsNumber(text) ? FormatNumber(ReadNumber(text)) : missingValue;
-}
-QString resultOnPaper(const QString& text) {
-    return holdsNumber(text) ? onPaper(readShownNumber(text)) : missingValue;
 }
 
 template <typename Id> Operand operandOf(const FormSheet<Id>& sheet, Id id) {
@@ -79,43 +71,37 @@ QStringList missingOf(std::initializer_list<std::pair<QString, bool>> values) {
     return missing;
 }
 
-// A field's text as a value on paper.
-QString valueOf(const QString& text) {
-    return typedOnPaper(text);
+// A quantity under the sheet's own words for it, where they are not those of its field
+// ("密度" for the oil's density).
+Quantity worded(Quantity quantity, const QString& words) {
+    quantity.words = words;
+    return quantity;
 }
 
-// A list's text, where a prompt or nothing chosen is no choice at all.
-QString choiceOf(const QString& text, const QString& prompt = {}) {
-    const QString trimmed = text.trimmed();
-    return trimmed.isEmpty() || trimmed == prompt ? missingValue : trimmed;
-}
-
-SheetLine entered(const QString& name, const QString& symbol, const QString& text,
-                  const QString& unit = {}, const QString& note = {}) {
+// A value as typed, with the quantity's words, symbol and unit.
+SheetLine entered(const Quantity& quantity, const QString& text, const QString& note = {}) {
     SheetLine line;
-    line.name = name;
-    line.symbol = symbol;
-    line.value = valueOf(text);
-    line.unit = unit;
+    line.name = quantity.words;
+    line.symbol = quantity.symbol;
+    line.value = typedOnPaper(text);
+    line.unit = quantity.unit;
     line.note = note;
     return line;
+}
+
+template <typename Id>
+SheetLine entered(const FormSheet<Id>& sheet, Id id, const QString& note = {}) {
+    return entered(quantityOf(id), sheet.text(id), note);
 }
 
 // A value the user read off a picture: called a reading only where the program reads the same
 // off it; otherwise printed as typed, with the program's reading beside it and the words that
 // the two disagree.
 template <typename Id>
-SheetLine readOff(const Design& design, Id id, const QString& name, const QString& unit,
+SheetLine readOff(const FormSheet<Id>& sheet, const ReadingChecks& readChecks, Id id,
                   const QString& source) {
-    const auto& sheet = [&design]() -> const auto& {
-        if constexpr (std::is_same_v<Id, Form1Id>)
-            return design.form1;
-        else
-            return design.form2;
-    }
-    ();
-    SheetLine line = entered(name, quantityOf(id).symbol, sheet.text(id), unit, source);
-    const std::optional<checks::ReadingCheck> check = checks::checkReading(design, id);
+    SheetLine line = entered(sheet, id, source);
+    const std::optional<checks::ReadingCheck>& check = readChecks.of(id);
     if (check && check->outcome == checks::ReadingCheck::Outcome::Disagrees)
         line.note = u"输入值，与%1 不符"_s.arg(check->reading);
     else if (check && check->outcome == checks::ReadingCheck::Outcome::OffTable)
@@ -135,17 +121,16 @@ SheetLine reading(const QString& text) {
 // values the sheet shows now. A window refreshes a result only when its own input changes
 // (hmin follows ε, Δt follows Cq, B follows B/d); a result left from earlier values is
 // printed as shown and marked, so the numbers put in never seem to give it.
-SheetLine result(const QString& name, const QString& symbol, const QString& formula,
-                 const QString& numbers, const QString& shown, const QString& unit,
-                 bool inputsPresent, const std::optional<QString>& fresh) {
+SheetLine result(const Quantity& quantity, const QString& formula, const QString& numbers,
+                 const QString& shown, bool inputsPresent, const std::optional<QString>& fresh) {
     SheetLine line;
-    line.name = name;
-    line.symbol = symbol;
+    line.name = quantity.words;
+    line.symbol = quantity.symbol;
     line.formula = formula;
     line.numbers = numbers;
     // A range stands as the window shows it; a number to four figures.
     line.value = shown.contains(u'～') ? shown.trimmed() : resultOnPaper(shown);
-    line.unit = unit;
+    line.unit = quantity.unit;
     if (!inputsPresent)
         return line;
     // Compared as the window writes them: a result is stale only where its text would differ.
@@ -160,18 +145,23 @@ SheetLine result(const QString& name, const QString& symbol, const QString& form
     return line;
 }
 
+template <typename Id>
+SheetLine result(const FormSheet<Id>& sheet, Id id, const QString& formula, const QString& numbers,
+                 bool inputsPresent, const std::optional<QString>& fresh) {
+    return result(quantityOf(id), formula, numbers, sheet.text(id), inputsPresent, fresh);
+}
+
 // A value the sheet itself computes afresh (p, v, pv and [h], which no window field keeps
 // up to date).
-SheetLine computed(const QString& name, const QString& symbol, const QString& formula,
-                   const QString& numbers, const std::optional<QString>& value, const QString& unit,
-                   const QString& note = {}) {
+SheetLine computed(const Quantity& quantity, const QString& formula, const QString& numbers,
+                   const std::optional<QString>& value, const QString& note = {}) {
     SheetLine line;
-    line.name = name;
-    line.symbol = symbol;
+    line.name = quantity.words;
+    line.symbol = quantity.symbol;
     line.formula = formula;
     line.numbers = numbers;
     line.value = value ? resultOnPaper(*value) : missingValue;
-    line.unit = unit;
+    line.unit = quantity.unit;
     line.note = note;
     return line;
 }
@@ -211,14 +201,10 @@ SheetLine check(const QString& name, const QStringList& conditions, const QStrin
     return line;
 }
 
-QString holds(bool ok) {
-    return ok ? u"满足"_s : u"不满足"_s;
-}
-
 // Everything of the first window the later sections read again.
 struct Basics {
     Operand f, n, d, b, widthRatio, psi;
-    std::optional<double> pressure; // MPa
+    std::optional<double> pressure; // MPa; none unless F, d and B are given
     std::optional<double> speed;    // m/s, unrounded
 };
 
@@ -249,9 +235,9 @@ SheetSection knownConditions(const Design& design) {
     const Form1Sheet& f1 = design.form1;
     return {u"一 已知条件"_s,
             {
-                entered(u"工作载荷"_s, u"F"_s, f1.text(F1::Textf), u"N"_s),
-                entered(u"轴颈转速"_s, u"n"_s, f1.text(F1::Textn), u"r/min"_s),
-                entered(u"轴颈直径"_s, u"d"_s, f1.text(F1::Textd), u"mm"_s),
+                entered(f1, F1::Textf),
+                entered(f1, F1::Textn),
+                entered(f1, F1::Textd),
             }};
 }
 
@@ -272,16 +258,16 @@ SheetSection widthSection(const Design& design, const Basics& x) {
     std::optional<QString> fresh;
     if (allPresent({x.d, x.widthRatio}))
         fresh = formatted(engine::bearingWidth(x.d.value, x.widthRatio.value));
-    return {
-        u"三 宽径比和轴承宽度"_s,
-        {
-            entered(u"宽径比"_s, u"B/d"_s, f1.text(F1::Textbd), {}, u"按表一选取"_s),
-            result(u"轴承宽度"_s, u"B"_s, u"d·(B/d)"_s, u"%1×%2"_s.arg(x.d.text, x.widthRatio.text),
-                   f1.text(F1::Textb), u"mm"_s, allPresent({x.d, x.widthRatio}), fresh),
-        }};
+    return {u"三 宽径比和轴承宽度"_s,
+            {
+                entered(f1, F1::Textbd, u"按表一选取"_s),
+                result(f1, F1::Textb, u"d·(B/d)"_s, u"%1×%2"_s.arg(x.d.text, x.widthRatio.text),
+                       allPresent({x.d, x.widthRatio}), fresh),
+            }};
 }
 
-SheetSection materialSection(const Design& design, const Basics& x) {
+SheetSection materialSection(const Design& design, const Basics& x,
+                             const ReadingChecks& readChecks) {
     const Form1Sheet& f1 = design.form1;
     const QString family = choiceOf(f1.text(F1::Cmb3), catalogue::familyPrompt);
     const QString grade = choiceOf(f1.text(F1::Cmb4), catalogue::gradePrompt);
@@ -294,7 +280,7 @@ SheetSection materialSection(const Design& design, const Basics& x) {
     const Operand allowedPv = operandOf(f1, F1::Textpv);
     const Operand v = intermediate(x.speed);
     std::optional<double> pv;
-    if (x.pressure && x.speed && allPresent({x.f, x.d, x.b}))
+    if (x.pressure && x.speed)
         pv = engine::pvValue(*x.speed, x.f.value, x.d.value, x.b.value);
     // p, v and pv as the report gives them: computed afresh, three decimals.
     const std::optional<QString> pShown = formatted(x.pressure, Mask::Decimals3);
@@ -306,16 +292,15 @@ SheetSection materialSection(const Design& design, const Basics& x) {
     SheetSection section{
         u"四 轴承材料的选择与验算"_s,
         {
-            computed(u"轴承平均压强"_s, u"p"_s, u"F/(dB)"_s,
-                     u"%1/(%2×%3)"_s.arg(x.f.text, x.d.text, x.b.text), pShown, u"MPa"_s),
-            computed(u"轴颈圆周速度"_s, u"v"_s, u"πdn/60000"_s, speedNumbers(x), vShown, u"m/s"_s),
-            computed(u"pv值"_s, u"pv"_s, u"v·F/(dB)"_s,
-                     u"%1×%2/(%3×%4)"_s.arg(v.text, x.f.text, x.d.text, x.b.text), pvShown,
-                     u"MPa·m/s"_s),
+            computed(quantityOf(F1::Textp), u"F/(dB)"_s,
+                     u"%1/(%2×%3)"_s.arg(x.f.text, x.d.text, x.b.text), pShown),
+            computed(quantityOf(F1::Textv), u"πdn/60000"_s, speedNumbers(x), vShown),
+            computed(quantityOf(F1::Textpv1), u"v·F/(dB)"_s,
+                     u"%1×%2/(%3×%4)"_s.arg(v.text, x.f.text, x.d.text, x.b.text), pvShown),
             choiceLine(u"轴承材料"_s, material, u"按表二选取"_s),
-            readOff(design, F1::Textpp, u"许用平均压强"_s, u"MPa"_s, u"由表二查得"_s),
-            readOff(design, F1::Textvv, u"许用速度"_s, u"m/s"_s, u"由表二查得"_s),
-            readOff(design, F1::Textpv, u"许用pv值"_s, u"MPa·m/s"_s, u"由表二查得"_s),
+            readOff(f1, readChecks, F1::Textpp, u"由表二查得"_s),
+            readOff(f1, readChecks, F1::Textvv, u"由表二查得"_s),
+            readOff(f1, readChecks, F1::Textpv, u"由表二查得"_s),
         }};
 
     // Without F, d or B there is no p; a zero area gives none either.
@@ -353,7 +338,8 @@ SheetSection materialSection(const Design& design, const Basics& x) {
     return section;
 }
 
-SheetSection lubricantSection(const Design& design, const Basics& x) {
+SheetSection lubricantSection(const Design& design, const Basics& x,
+                              const ReadingChecks& readChecks) {
     const Form1Sheet& f1 = design.form1;
     const Operand v = intermediate(x.speed);
     std::optional<QString> freshRange;
@@ -378,14 +364,14 @@ SheetSection lubricantSection(const Design& design, const Basics& x) {
     SheetSection section{
         u"五 承载能力计算：相对间隙与润滑油"_s,
         {
-            result(u"推荐相对间隙"_s, u"ψ"_s, u"(0.6～1)·⁴√v/1000"_s,
-                   u"(0.6～1)×⁴√%1/1000"_s.arg(v.text), range, {}, v.present, freshRange),
-            entered(u"相对间隙"_s, u"ψ"_s, f1.text(F1::Textjx)),
+            result(worded(quantityOf(F1::Textjx), u"推荐相对间隙"_s), u"(0.6～1)·⁴√v/1000"_s,
+                   u"(0.6～1)×⁴√%1/1000"_s.arg(v.text), range, v.present, freshRange),
+            entered(f1, F1::Textjx),
             choiceLine(u"润滑油牌号"_s, grade, u"按表三选取"_s),
-            entered(u"密度"_s, u"ρ"_s, f1.text(F1::Textmd), u"kg/m³"_s),
-            entered(u"比定压热容"_s, u"Cp"_s, f1.text(F1::Textcp), u"J/(kg·K)"_s),
-            entered(u"平均温度"_s, u"tm"_s, f1.text(F1::Texttm), u"℃"_s, u"初取"_s),
-            readOff(design, F1::Textyunn, u"运动粘度"_s, u"mm²/s"_s, u"由图四查得"_s),
+            entered(worded(quantityOf(F1::Textmd), u"密度"_s), f1.text(F1::Textmd)),
+            entered(f1, F1::Textcp),
+            entered(worded(quantityOf(F1::Texttm), u"平均温度"_s), f1.text(F1::Texttm), u"初取"_s),
+            readOff(f1, readChecks, F1::Textyunn, u"由图四查得"_s),
         }};
     // What figure 4 gives for the oil at tm, by the program's own reading of its lines.
     if (const Operand tm = operandOf(f1, F1::Texttm); tm.present && grade != missingValue) {
@@ -393,19 +379,17 @@ SheetSection lubricantSection(const Design& design, const Basics& x) {
         if (!chart.onTable()) {
             section.lines.append(reading(u"图四 粘温曲线：%1"_s.arg(chart.offTable)));
         } else {
-            const QString low = formatSignificant(chart.value.low, 3);
-            const QString high = formatSignificant(chart.value.high, 3);
             const QString lines =
                 chart.lines.contains(grade)
                     ? u"%1 曲线"_s.arg(grade)
                     : u"%1 按同一粘度等级的 %2 曲线"_s.arg(grade, chart.lines.join(u'、'));
-            section.lines.append(reading(u"图四 粘温曲线：%1，tm=%2 ℃ 时 ν≈%3 mm²/s"_s.arg(
-                lines, tm.text, low == high ? low : low + u'～' + high)));
+            section.lines.append(reading(
+                u"图四 粘温曲线：%1，tm=%2 ℃ 时 ν≈%3 mm²/s"_s.arg(lines, tm.text, chart.asRead())));
         }
     }
-    section.lines.append(result(u"动力粘度"_s, u"η"_s, u"ρ·ν/10⁶"_s,
-                                u"%1×%2/10⁶"_s.arg(rho.text, nu.text), f1.text(F1::Textdongn),
-                                u"Pa·s"_s, allPresent({rho, nu}), freshEta));
+    section.lines.append(result(f1, F1::Textdongn, u"ρ·ν/10⁶"_s,
+                                u"%1×%2/10⁶"_s.arg(rho.text, nu.text), allPresent({rho, nu}),
+                                freshEta));
     return section;
 }
 
@@ -418,14 +402,14 @@ std::optional<SheetLine> panelLine(const Form2Sheet& f2, Form2Id known, Form2Id 
         return std::nullopt;
     SheetLine line =
         reading(u"已知 %1=%2，介于 %3 与 %4 之间，对应 %5 为 %6 与 %7，所求 %5=%8"_s.arg(
-            knownSymbol, valueOf(f2.text(known)), valueOf(f2.text(lowerArg)),
-            valueOf(f2.text(upperArg)), symbol, valueOf(f2.text(lowerValue)),
-            valueOf(f2.text(upperValue)), resultOnPaper(f2.text(resultField))));
+            knownSymbol, typedOnPaper(f2.text(known)), typedOnPaper(f2.text(lowerArg)),
+            typedOnPaper(f2.text(upperArg)), symbol, typedOnPaper(f2.text(lowerValue)),
+            typedOnPaper(f2.text(upperValue)), resultOnPaper(f2.text(resultField))));
     line.name = u"插值"_s;
     return line;
 }
 
-SheetSection filmSection(const Design& design, const Basics& x) {
+SheetSection filmSection(const Design& design, const Basics& x, const ReadingChecks& readChecks) {
     const Form1Sheet& f1 = design.form1;
     const Form2Sheet& f2 = design.form2;
     const Operand eta = operandOf(f1, F1::Textdongn);
@@ -451,14 +435,15 @@ SheetSection filmSection(const Design& design, const Basics& x) {
     SheetSection section{
         u"续五 承载能力计算：最小油膜厚度"_s,
         {
-            computed(u"计算用速度"_s, u"v"_s, u"πdn/60000"_s, speedNumbers(x),
+            computed(worded(quantityOf(F1::Textv), u"计算用速度"_s), u"πdn/60000"_s,
+                     speedNumbers(x),
                      roundedSpeed ? std::optional(FormatNumber(*roundedSpeed)) : std::nullopt,
-                     u"m/s"_s, u"取两位小数"_s),
-            result(u"承载量系数"_s, u"CF"_s, u"ψ²·(1000F)/(2ηvB)"_s,
+                     u"取两位小数"_s),
+            result(f2, F2::Textcf, u"ψ²·(1000F)/(2ηvB)"_s,
                    u"%1²×(1000×%2)/(2×%3×%4×%5)"_s.arg(x.psi.text, x.f.text, eta.text, v.text,
                                                        x.b.text),
-                   f2.text(F2::Textcf), {}, cfInputs, freshCf),
-            readOff(design, F2::Textybsl, u"偏心率"_s, {}, u"由表五查得"_s),
+                   cfInputs, freshCf),
+            readOff(f2, readChecks, F2::Textybsl, u"由表五查得"_s),
         }};
     if (const QString text = eccentricityReading(f1.text(F1::Textbd), f2.text(F2::Textcf));
         !text.isEmpty())
@@ -467,30 +452,21 @@ SheetSection filmSection(const Design& design, const Basics& x) {
                                F2::Texty, u"CF"_s, u"ε"_s))
         section.lines.append(*panel);
 
-    section.lines.append(result(u"最小油膜厚度"_s, u"hmin"_s, u"ψ·1000·d·(1-ε)/2"_s,
+    section.lines.append(result(f2, F2::Texthmin, u"ψ·1000·d·(1-ε)/2"_s,
                                 u"%1×1000×%2×(1-%3)/2"_s.arg(x.psi.text, x.d.text, eps.text),
-                                f2.text(F2::Texthmin), u"μm"_s, allPresent({x.psi, x.d, eps}),
-                                freshFilm));
+                                allPresent({x.psi, x.d, eps}), freshFilm));
 
     const Operand s = operandOf(f2, F2::Texts);
     const Operand rz1 = operandOf(f2, F2::Textrz1);
     const Operand rz2 = operandOf(f2, F2::Textrz2);
     const Operand hmin = operandOf(f2, F2::Texthmin);
-    const bool permissibleInputs = allPresent({s, rz1, rz2});
-    std::optional<double> permissible;
-    if (permissibleInputs) {
-        const double h = engine::permissibleFilm(s.value, rz1.value, rz2.value);
-        if (allFinite({h}))
-            permissible = h;
-    }
-    section.lines << entered(u"安全系数"_s, u"S"_s, f2.text(F2::Texts), {}, u"S≥2"_s)
-                  << entered(u"轴颈表面粗糙度"_s, u"Rz1"_s, f2.text(F2::Textrz1), u"μm"_s,
-                             u"微观不平度十点高度"_s)
-                  << entered(u"轴承孔表面粗糙度"_s, u"Rz2"_s, f2.text(F2::Textrz2), u"μm"_s,
-                             u"微观不平度十点高度"_s)
-                  << computed(u"许用油膜厚度"_s, u"〔h〕"_s, u"S·(Rz1+Rz2)"_s,
+    const std::optional<double> permissible = permissibleFilmOf(f2);
+    section.lines << entered(f2, F2::Texts, u"S≥2"_s)
+                  << entered(f2, F2::Textrz1, u"微观不平度十点高度"_s)
+                  << entered(f2, F2::Textrz2, u"微观不平度十点高度"_s)
+                  << computed(permissibleFilmQuantity, u"S·(Rz1+Rz2)"_s,
                               u"%1×(%2+%3)"_s.arg(s.text, rz1.text, rz2.text),
-                              formatted(permissible), u"μm"_s);
+                              formatted(permissible));
 
     // The window checks hmin as shown; equality passes.
     const QStringList missing = missingOf({{u"hmin"_s, hmin.present},
@@ -513,11 +489,12 @@ SheetSection filmSection(const Design& design, const Basics& x) {
     return section;
 }
 
-SheetSection thermalSection(const Design& design, const Basics& x) {
+SheetSection thermalSection(const Design& design, const Basics& x,
+                            const ReadingChecks& readChecks) {
     const Form1Sheet& f1 = design.form1;
     const Form2Sheet& f2 = design.form2;
     SheetSection section{u"六 热平衡计算"_s,
-                         {readOff(design, F2::Textmctx, u"摩擦特性系数"_s, {}, u"由表六查得"_s)}};
+                         {readOff(f2, readChecks, F2::Textmctx, u"由表六查得"_s)}};
     if (const QString text = coefficientReading(readings::CoefficientTable::FrictionCharacteristic,
                                                 f1.text(F1::Textbd), f2.text(F2::Textybsl));
         !text.isEmpty())
@@ -525,7 +502,7 @@ SheetSection thermalSection(const Design& design, const Basics& x) {
     if (auto panel = panelLine(f2, F2::Textyy, F2::Textyy1, F2::Textyy2, F2::Textccff1,
                                F2::Textccff2, F2::Textccff, u"ε"_s, u"Cμ"_s))
         section.lines.append(*panel);
-    section.lines.append(readOff(design, F2::Textcq, u"流量系数"_s, {}, u"由表七查得"_s));
+    section.lines.append(readOff(f2, readChecks, F2::Textcq, u"由表七查得"_s));
     if (const QString text = coefficientReading(readings::CoefficientTable::FlowCoefficient,
                                                 f1.text(F1::Textbd), f2.text(F2::Textybsl));
         !text.isEmpty())
@@ -547,27 +524,24 @@ SheetSection thermalSection(const Design& design, const Basics& x) {
             freshRise = formatted(*rise);
     }
     section.lines.append(result(
-        u"润滑油温升"_s, u"Δt"_s,
-        u"Cμ·%1·p·10⁶/(Cp·Cq·ρ)"_s.arg(FormatNumber(engine::temperatureRiseFactor)),
+        f2, F2::Textdt, u"Cμ·%1·p·10⁶/(Cp·Cq·ρ)"_s.arg(FormatNumber(engine::temperatureRiseFactor)),
         u"%1×%2×%3×10⁶/(%4×%5×%6)"_s.arg(cmu.text, FormatNumber(engine::temperatureRiseFactor),
                                          p.text, cp.text, cq.text, rho.text),
-        f2.text(F2::Textdt), u"℃"_s, riseInputs, freshRise));
+        riseInputs, freshRise));
 
     const Operand tm = operandOf(f1, F1::Texttm);
     const Operand rise = operandOf(f2, F2::Textdt);
     std::optional<QString> freshInlet;
     if (allPresent({tm, rise}))
         freshInlet = formatted(engine::inletTemperature(tm.value, rise.value));
-    section.lines.append(result(u"进油温度"_s, u"t1"_s, u"tm-Δt/2"_s,
-                                u"%1-%2/2"_s.arg(tm.text, rise.text), f2.text(F2::Textt1), u"℃"_s,
+    section.lines.append(result(f2, F2::Textt1, u"tm-Δt/2"_s, u"%1-%2/2"_s.arg(tm.text, rise.text),
                                 allPresent({tm, rise}), freshInlet));
 
     // Both bounds belong to the range.
     const Operand t1 = operandOf(f2, F2::Textt1);
     QStringList conditions;
     std::optional<bool> passes;
-    const QString range = u"%1 ℃ ≤ t1 ≤ %2 ℃"_s.arg(FormatNumber(engine::coolestInletC),
-                                                    FormatNumber(engine::warmestInletC));
+    const QString range = inletTemperatureRange();
     if (t1.present) {
         passes = engine::inletTemperaturePasses(t1.value);
         conditions << u"%1：t1 = %2 ℃，%3"_s.arg(range, resultOnPaper(f2.text(F2::Textt1)),
@@ -606,35 +580,31 @@ SheetSection frictionSection(const Design& design, const Basics& x) {
 
     return {u"七 摩擦功耗、流量和间隙"_s,
             {
-                computed(u"轴颈圆周速度"_s, u"v"_s, u"πdn/60000"_s, speedNumbers(x),
-                         formatted(x.speed, Mask::Decimals3), u"m/s"_s, u"计算中不圆整"_s),
-                result(u"摩擦因数"_s, u"μ"_s, u"ψ·Cμ"_s, u"%1×%2"_s.arg(x.psi.text, cmu.text),
-                       f2.text(F2::Textmc), {}, muInputs,
+                computed(quantityOf(F1::Textv), u"πdn/60000"_s, speedNumbers(x),
+                         formatted(x.speed, Mask::Decimals3), u"计算中不圆整"_s),
+                result(f2, F2::Textmc, u"ψ·Cμ"_s, u"%1×%2"_s.arg(x.psi.text, cmu.text), muInputs,
                        fresh(muInputs, engine::frictionCoefficient(x.psi.value, cmu.value),
                              Mask::Decimals6)),
-                result(u"摩擦功耗"_s, u"Pμ"_s, u"F·μ·v/1000"_s,
-                       u"%1×%2×%3/1000"_s.arg(x.f.text, mu.text, v.text), f2.text(F2::Textgh),
-                       u"kW"_s, powerInputs,
+                result(f2, F2::Textgh, u"F·μ·v/1000"_s,
+                       u"%1×%2×%3/1000"_s.arg(x.f.text, mu.text, v.text), powerInputs,
                        fresh(powerInputs, engine::frictionPower(x.f.value, mu.value, speed),
                              Mask::Decimals4)),
-                result(u"润滑油流量"_s, u"qv"_s, u"ψ·Cq·B·d·v/10⁶"_s,
+                result(f2, F2::Textqv, u"ψ·Cq·B·d·v/10⁶"_s,
                        u"%1×%2×%3×%4×%5/10⁶"_s.arg(x.psi.text, cq.text, x.b.text, x.d.text, v.text),
-                       f2.text(F2::Textqv), u"m³/s"_s, flowInputs,
+                       flowInputs,
                        fresh(flowInputs,
                              engine::oilFlow(x.psi.value, cq.value, x.b.value, x.d.value, speed),
                              Mask::Scientific)),
-                result(u"直径间隙"_s, u"Δ"_s, u"d·ψ"_s, u"%1×%2"_s.arg(x.d.text, x.psi.text),
-                       f2.text(F2::Textzjjx), u"mm"_s, clearanceInputs,
+                result(f2, F2::Textzjjx, u"d·ψ"_s, u"%1×%2"_s.arg(x.d.text, x.psi.text),
+                       clearanceInputs,
                        fresh(clearanceInputs, engine::diametralClearance(x.d.value, x.psi.value),
                              Mask::Decimals6)),
-                result(u"最小间隙"_s, u"Δmin"_s, u"(1000ψ-%1)·Δ"_s.arg(below),
-                       u"(1000×%1-%2)×%3"_s.arg(x.psi.text, below, clearance.text),
-                       f2.text(F2::Textmin), u"mm"_s, rangeInputs,
+                result(f2, F2::Textmin, u"(1000ψ-%1)·Δ"_s.arg(below),
+                       u"(1000×%1-%2)×%3"_s.arg(x.psi.text, below, clearance.text), rangeInputs,
                        fresh(rangeInputs, engine::smallestClearance(x.psi.value, clearance.value),
                              Mask::Decimals4)),
-                result(u"最大间隙"_s, u"Δmax"_s, u"(1000ψ+%1)·Δ"_s.arg(above),
-                       u"(1000×%1+%2)×%3"_s.arg(x.psi.text, above, clearance.text),
-                       f2.text(F2::Textmax), u"mm"_s, rangeInputs,
+                result(f2, F2::Textmax, u"(1000ψ+%1)·Δ"_s.arg(above),
+                       u"(1000×%1+%2)×%3"_s.arg(x.psi.text, above, clearance.text), rangeInputs,
                        fresh(rangeInputs, engine::largestClearance(x.psi.value, clearance.value),
                              Mask::Decimals4)),
             }};
@@ -642,12 +612,17 @@ SheetSection frictionSection(const Design& design, const Basics& x) {
 
 } // namespace
 
-QList<SheetSection> windowSteps(const Design& design) {
+QList<SheetSection> windowSteps(const Design& design, const ReadingChecks& readChecks) {
     const Basics x = basicsOf(design);
     return {
-        knownConditions(design),    bearingForm(design),         widthSection(design, x),
-        materialSection(design, x), lubricantSection(design, x), filmSection(design, x),
-        thermalSection(design, x),  frictionSection(design, x),
+        knownConditions(design),
+        bearingForm(design),
+        widthSection(design, x),
+        materialSection(design, x, readChecks),
+        lubricantSection(design, x, readChecks),
+        filmSection(design, x, readChecks),
+        thermalSection(design, x, readChecks),
+        frictionSection(design, x),
     };
 }
 

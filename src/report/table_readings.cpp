@@ -16,34 +16,28 @@ using reference::CoefficientTable;
 // decimals and marked as approximate.
 struct Row {
     QString name; // "表五 B/d=1.0 行", or the two rows around B/d
-    QList<double> values;
     QStringList shown;
     bool printed = true;
 };
 
-std::optional<Row> rowOf(const CoefficientTable& table, const QString& tableName,
-                         double widthRatio) {
-    const std::optional<readings::Place> rows =
-        readings::place(readings::numbersOf(table.rows), widthRatio);
-    if (!rows)
+std::optional<Row> rowOf(readings::CoefficientTable which, double widthRatio) {
+    const std::optional<readings::TableRow> found = readings::rowFor(which, widthRatio);
+    if (!found)
         return std::nullopt;
+    const CoefficientTable& table = readings::tableData(which);
+    const QString tableName = readings::tableName(which);
+    const readings::Place& rows = found->rows;
     Row row;
-    if (rows->below == rows->above) {
-        row.name = u"%1 B/d=%2 行"_s.arg(tableName, table.rows.at(rows->below));
-        row.shown = table.cells.at(rows->below);
-        row.values = readings::numbersOf(row.shown);
+    if (rows.below == rows.above) {
+        row.name = u"%1 B/d=%2 行"_s.arg(tableName, table.rows.at(rows.below));
+        row.shown = table.cells.at(rows.below);
         return row;
     }
     row.printed = false;
     row.name = u"%1 B/d=%2 与 %3 两行之间（按 B/d=%4 线性插值）"_s.arg(
-        tableName, table.rows.at(rows->below), table.rows.at(rows->above),
-        FormatNumber(widthRatio));
-    const QList<double> below = readings::numbersOf(table.cells.at(rows->below));
-    const QList<double> above = readings::numbersOf(table.cells.at(rows->above));
-    for (qsizetype c = 0; c < below.size(); ++c) {
-        row.values << below[c] + rows->fraction * (above[c] - below[c]);
-        row.shown << FormatNumber(row.values.last(), Mask::Decimals3);
-    }
+        tableName, table.rows.at(rows.below), table.rows.at(rows.above), FormatNumber(widthRatio));
+    for (double entry : found->entries)
+        row.shown << FormatNumber(entry, Mask::Decimals3);
     return row;
 }
 
@@ -66,7 +60,7 @@ QString eccentricityReading(const QString& widthRatio, const QString& loadCoeffi
     const CoefficientTable& table = readings::tableData(which);
     const QString tableName = readings::tableName(which);
     const double ratio = ReadNumber(widthRatio);
-    const std::optional<Row> row = rowOf(table, tableName, ratio);
+    const std::optional<Row> row = rowOf(which, ratio);
     if (!row)
         return rowMissing(table, tableName, ratio);
     const double cf = readShownNumber(loadCoefficient);
@@ -94,7 +88,7 @@ QString coefficientReading(readings::CoefficientTable which, const QString& widt
     if (!holdsNumber(widthRatio) || !holdsNumber(eccentricity))
         return {};
     const double ratio = ReadNumber(widthRatio);
-    const std::optional<Row> row = rowOf(table, tableName, ratio);
+    const std::optional<Row> row = rowOf(which, ratio);
     if (!row)
         return rowMissing(table, tableName, ratio);
     const double eps = ReadNumber(eccentricity);

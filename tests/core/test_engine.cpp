@@ -68,6 +68,8 @@ private slots:
         row("hmin", FormatNumber(filmThickness(0.0015, 100, 0.6), Mask::Decimals4), "30.");
         row("hmin at ε 1.2", FormatNumber(filmThickness(0.0015, 100, 1.2), Mask::Decimals4),
             "-15.");
+        row("e of ε 0.6, Δ 0.15", general(journalEccentricity(0.6, 0.15)), "0.045");
+        row("e of ε 0.7781, Δ 0.246", general(journalEccentricity(0.7781, 0.246)), "0.0957063");
         row("[h]", general(permissibleFilm(2, 3.2, 6.3)), "19");
         row("Δt", general(temperatureRise(3, 1, 1900, 0.1, 900)), "14.0350877192982");
         row("Δt without a flow", general(temperatureRise(3, 1, 1900, 0, 900)), "none");

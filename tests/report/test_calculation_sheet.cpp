@@ -233,6 +233,35 @@ private slots:
         QCOMPARE(text.filter(u"输入值，与"_s).isEmpty(), readRight);
     }
 
+    // The fits are chosen by Δ and Δmin～Δmax as section 七 shows them, rounded as the window
+    // rounds them: never a range of more figures than the window's.
+    void fitRangeAsShown_data() {
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<QString>("psi");
+        QTest::addColumn<QString>("range");
+        // Unrounded, Δmin and Δmax would print as 0.04524 and 0.05866.
+        QTest::newRow("d 37, ψ 0.00117") << u"37"_s << u"0.00117"_s << u"0.0452～0.0587"_s;
+        QTest::newRow("the worked design") << u"100"_s << u"0.0015"_s << u"0.2063～0.2528"_s;
+    }
+    void fitRangeAsShown() {
+        QFETCH(QString, diameter);
+        QFETCH(QString, psi);
+        QFETCH(QString, range);
+        Design design;
+        worked::attachReactions(design);
+        worked::enterFirstWindow(design);
+        design.form1.edit(Form1Id::Textd, diameter);
+        design.form1.edit(Form1Id::Textjx, psi);
+        worked::enterSecondWindow(design);
+        const report::CalculationSheet sheet = report::calculationSheet(design, someDay);
+        const QString shown = lineOf(sheet, u"七"_s, u"最小间隙"_s).value + u'～' +
+                              lineOf(sheet, u"七"_s, u"最大间隙"_s).value;
+        QCOMPARE(shown, range);
+        QCOMPARE(lineOf(sheet, u"八"_s, u"间隙范围"_s).value, u"Δmin～Δmax = %1 mm"_s.arg(range));
+        QCOMPARE(lineOf(sheet, u"八"_s, u"直径间隙"_s).value,
+                 u"Δ = d·ψ = %1 mm"_s.arg(lineOf(sheet, u"七"_s, u"直径间隙"_s).value));
+    }
+
     // Nothing entered: every value is missing, none is a 0, and no check is made.
     void emptyDesign() {
         Design design;
