@@ -1,5 +1,6 @@
 #include "sheet_common.h"
 
+#include "catalogues.h"
 #include "formulas.h"
 #include "numbers.h"
 #include "verdicts.h"
@@ -34,8 +35,7 @@ QString resultOnPaper(const QString& text) {
 }
 
 QString choiceOf(const QString& text, const QString& prompt) {
-    const QString trimmed = text.trimmed();
-    return trimmed.isEmpty() || trimmed == prompt ? missingValue : trimmed;
+    return catalogue::chosen(text, prompt) ? text.trimmed() : missingValue;
 }
 
 QString holds(bool ok) {
