@@ -102,10 +102,12 @@ std::variant<QByteArray, ReportError> encodeReport(const QStringList& lines) {
 namespace {
 
 // The reason in the user's words.
-QString describe(const WriteFailure& failure) {
+QString describe(const WriteFailure& failure, Document document) {
     switch (failure.fault) {
     case WriteFault::NotARegularFile:
-        return QStringLiteral("这个名称指向的不是普通文件（是设备、管道或套接字），不能写入报告。");
+        return QStringLiteral("这个名称指向的不是普通文件（是设备、管道或套接字），不能写入%1。")
+            .arg(document == Document::CalculationSheet ? QStringLiteral("计算说明书")
+                                                        : QStringLiteral("报告"));
     case WriteFault::LinkLoop:
         return QStringLiteral("这个名称是一个指向自身或形成循环的链接。");
     case WriteFault::NoPermission:
@@ -132,9 +134,10 @@ QString describe(const WriteFailure& failure) {
 
 } // namespace
 
-std::optional<ReportError> writeFile(const QString& fileName, const QByteArray& bytes) {
+std::optional<ReportError> writeFile(const QString& fileName, const QByteArray& bytes,
+                                     Document document) {
     if (const std::optional<WriteFailure> failure = replaceFile(fileName, bytes))
-        return ReportError{describe(*failure)};
+        return ReportError{describe(*failure, document)};
     return std::nullopt;
 }
 
@@ -142,7 +145,7 @@ std::optional<ReportError> writeReport(const QString& fileName, const QStringLis
     std::variant<QByteArray, ReportError> encoded = encodeReport(lines);
     if (const ReportError* error = std::get_if<ReportError>(&encoded))
         return *error;
-    return writeFile(fileName, std::get<QByteArray>(encoded));
+    return writeFile(fileName, std::get<QByteArray>(encoded), Document::Report);
 }
 
 } // namespace bearing::report

@@ -25,9 +25,13 @@ std::variant<QByteArray, ReportError> encodeGbk(QStringView text, Converter conv
 // The lines as the report file holds them: GBK, CR LF after every line (the last too).
 std::variant<QByteArray, ReportError> encodeReport(const QStringList& lines);
 
+// What a file written holds, so that a failure can name it.
+enum class Document { Report, CalculationSheet };
+
 // Puts the bytes into fileName all or nothing: the file holds them whole, or on any failure
 // stays exactly as it was, and the reason is told in words for the user. Nothing on success.
-std::optional<ReportError> writeFile(const QString& fileName, const QByteArray& bytes);
+std::optional<ReportError> writeFile(const QString& fileName, const QByteArray& bytes,
+                                     Document document);
 
 // Writes the report to fileName: the file is replaced by the whole report, or on any failure
 // stays exactly as it was, and the reason is told in words for the user. Nothing on success.

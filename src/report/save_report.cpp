@@ -22,7 +22,7 @@ std::optional<ReportError> writeCalculationSheet(const QString& fileName, const 
         calculationSheetPdf(calculationSheet(design, QDate::currentDate()));
     if (!pdf)
         return ReportError{QStringLiteral("本系统无法生成PDF文件。")};
-    return writeFile(fileName, *pdf);
+    return writeFile(fileName, *pdf, Document::CalculationSheet);
 }
 
 } // namespace

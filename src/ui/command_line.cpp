@@ -5,6 +5,8 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
+#include <optional>
+
 namespace bearing::ui {
 
 namespace {
@@ -30,6 +32,9 @@ const QStringList qtFlags = {
     QStringLiteral("nograb"), QStringLiteral("dograb"),
 };
 // clang-format on
+// The few that Qt also reads as "-name=value"; it reads the rest only as two words.
+const QStringList qtOptionsWithEquals = {QStringLiteral("style"), QStringLiteral("stylesheet"),
+                                         QStringLiteral("qmljsdebugger")};
 
 QString usageLine() {
     return QStringLiteral("用法：%1 [选项]\n").arg(programName);
@@ -95,6 +100,27 @@ CommandLineAnswer refusalOf(const QCommandLineParser& parser, const QStringList&
         QStringLiteral("选项缺少值：%1").arg(given.isEmpty() ? QString() : given.last()));
 }
 
+// A Qt option written "--platform=bogus", which the parser takes but Qt would quietly pass
+// over, starting on its default platform instead; none where every option is as Qt reads it.
+std::optional<CommandLineAnswer> equalsFormRefused(const QStringList& arguments) {
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument == QStringLiteral("--"))
+            break;
+        const QString name = optionName(argument);
+        if (isOption(argument) && argument.contains(u'=') && qtOptionsWithValue.contains(name) &&
+            !qtOptionsWithEquals.contains(name)) {
+            const qsizetype equals = argument.indexOf(u'=');
+            return refusal(QStringLiteral("选项的值须另写作一个参数：%1（应写作 %2 %3）")
+                               .arg(argument, argument.left(equals), argument.mid(equals + 1)));
+        }
+    }
+    return std::nullopt;
+}
+
+// An argument as the user typed it, an empty one visibly so.
+QString shown(const QString& argument) {
+    return argument.isEmpty() ? QStringLiteral("“”") : argument;
+}
 // The line --version prints: the program's name and version.
 QString versionLine() {
     return QStringLiteral("%1 %2\n").arg(programName, QLatin1String(programVersion));
@@ -118,7 +144,10 @@ CommandLineAnswer readCommandLine(const QStringList& arguments) {
     if (!parser.parse(arguments))
         return refusalOf(parser, arguments);
     if (!parser.positionalArguments().isEmpty())
-        return refusal(QStringLiteral("多余的参数：%1").arg(parser.positionalArguments().first()));
+        return refusal(
+            QStringLiteral("多余的参数：%1").arg(shown(parser.positionalArguments().first())));
+    if (std::optional<CommandLineAnswer> refused = equalsFormRefused(arguments))
+        return *refused;
 
     CommandLineAnswer answer;
     if (parser.isSet(help)) {

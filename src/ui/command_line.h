@@ -5,6 +5,9 @@
 
 namespace bearing::ui {
 
+// The exit status where what the program had to print could not be written.
+inline constexpr int outputLostStatus = 4;
+
 // What the command line asks of the program: a start, or an answer given at once and an
 // exit status (help, version, or the refusal of what it does not understand).
 struct CommandLineAnswer {

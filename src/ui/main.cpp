@@ -1,6 +1,7 @@
 #include "app_desktop.h"
 #include "command_line.h"
 #include "design.h"
+#include "display_check.h"
 #include "form1_window.h"
 #include "performance.h"
 #include "save_report.h"
@@ -12,6 +13,7 @@
 #include <QSessionManager>
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -28,8 +30,16 @@ std::optional<int> answerCommandLine(int& argc, char** argv) {
         bearing::ui::readCommandLine(QCoreApplication::arguments());
     if (answer.start)
         return std::nullopt;
-    std::fputs(answer.standardOutput.toUtf8().constData(), stdout);
+    // Lost output (a full disk, a closed pipe) is no success.
+    const QByteArray out = answer.standardOutput.toUtf8();
+    const bool written =
+        std::fwrite(out.constData(), 1, size_t(out.size()), stdout) == size_t(out.size()) &&
+        std::fflush(stdout) == 0;
     std::fputs(answer.standardError.toUtf8().constData(), stderr);
+    if (!written) {
+        std::fputs("bearing-design: 无法写出标准输出。\n", stderr);
+        return bearing::ui::outputLostStatus;
+    }
     return answer.exitStatus;
 }
 
@@ -39,7 +49,9 @@ int main(int argc, char** argv) {
     if (const std::optional<int> status = answerCommandLine(argc, argv))
         return *status;
 
+    auto displayCheck = std::make_unique<bearing::ui::DisplayCheck>(argc, argv);
     QApplication app(argc, argv);
+    displayCheck.reset();
     bearing::ui::setUpApplication();
 
     const bearing::ui::SingleInstance instance;

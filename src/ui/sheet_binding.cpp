@@ -150,10 +150,13 @@ bool SheetBinding::eventFilter(QObject* watched, QEvent* event) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::PopupFocusReason)
             sheet_.fireAt(field, Event::FocusLeft);
-        // A field the user moves on from shows its start again, where a long number's leading
-        // digits are: Tab into it selected the whole text and scrolled it to its end. A menu
-        // over the field or another window in front leaves the caret where it was.
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+        // A result the user moves on from shows its start again, where a long number's leading
+        // digits are: Tab into it selected the whole text and scrolled it to its end. A field
+        // the user types into keeps the caret where it was left, since a failed check puts the
+        // focus back there and the next key must land where the user stopped. A menu over the
+        // field or another window in front leaves the caret where it was.
+        if (sheet_.fieldAt(field).typing == Typing::None && reason != Qt::PopupFocusReason &&
+            reason != Qt::ActiveWindowFocusReason) {
             if (auto* edit = qobject_cast<QLineEdit*>(watched))
                 edit->setCursorPosition(0);
         }

@@ -3,10 +3,12 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QSysInfo>
+#include <QThread>
 
 #include <cerrno>
 #include <csignal>
@@ -24,39 +26,47 @@ namespace {
 // that died in between.
 constexpr qint64 startingGraceMs = 3000;
 
+// How long a start keeps trying to take over a lock whose holder is dead, and how often.
+constexpr qint64 retakeWaitMs = 1000;
+constexpr unsigned long retakePauseMs = 10;
+
 // Whether a process with this id runs; one of another user's counts as running.
 bool isRunning(qint64 pid) {
     return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
-}
-
-// Whether the lock is held by a copy of this program that runs on this machine. A lock of
-// another machine, of a process that is gone or of another program is no copy of ours, even
-// where the lock cannot be taken over.
-bool heldByLiveCopy(const QLockFile& lock) {
-    qint64 pid = 0;
-    QString host;
-    QString application;
-    if (!lock.getLockInfo(&pid, &host, &application))
-        return false;
-    if (host != QSysInfo::machineHostName() || !isRunning(pid))
-        return false;
-    // Qt names the holder by its program file.
-    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    if (application != program && application != QCoreApplication::applicationName())
-        return false;
-    // A process id is used again once its process has ended: the one now running under it
-    // must be this program. Another user's process cannot be looked into, and counts.
-    const QString executable = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
-    return executable.isEmpty() || QFileInfo(executable).fileName() == program;
 }
 
 enum class Holder {
     LiveCopy,  // a copy of this program that runs
     Starting,  // a holder that has not yet written its details
     Abandoned, // a file without details, older than a start takes
+    Stale,     // of this machine, and no copy of ours runs under the holder's id any more
     Gone,      // the holder let go in the meantime
-    Other,     // no copy of ours: of another program, machine or process, or unreadable
+    Other,     // no copy of ours: of another program or machine, or unreadable
 };
+
+// Who holds a lock whose holder wrote its details. A lock of another machine is no copy of
+// ours, and cannot be told stale; one of this machine whose holder has ended (its id now
+// unused, or used again by another program) is stale, for Qt to take over.
+Holder holderByDetails(const QLockFile& lock) {
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (!lock.getLockInfo(&pid, &host, &application))
+        return Holder::Other;
+    if (host != QSysInfo::machineHostName())
+        return Holder::Other;
+    if (!isRunning(pid))
+        return Holder::Stale;
+    // Qt names the holder by its program file.
+    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    if (application != program && application != QCoreApplication::applicationName())
+        return Holder::Stale;
+    // A process id is used again once its process has ended: the one now running under it
+    // must be this program. Another user's process cannot be looked into, and counts.
+    const QString executable = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
+    return executable.isEmpty() || QFileInfo(executable).fileName() == program ? Holder::LiveCopy
+                                                                               : Holder::Stale;
+}
 
 // Who holds a lock that could not be taken. Its holder writes its id, program and machine as
 // the first three lines; a file with fewer lines is still being written, or was left so.
@@ -66,7 +76,7 @@ Holder holderOf(const QLockFile& lock) {
         return file.exists() ? Holder::Other : Holder::Gone;
     const QByteArray details = file.read(4096);
     if (details.count('\n') >= 3)
-        return heldByLiveCopy(lock) ? Holder::LiveCopy : Holder::Other;
+        return holderByDetails(lock);
     const QDateTime made = QFileInfo(file).lastModified();
     // Either way round: a clock set back must not keep a left file for ever.
     const qint64 age = std::abs(made.msecsTo(QDateTime::currentDateTime()));
@@ -95,7 +105,9 @@ enum class Outcome { Taken, HeldByCopy, Elsewhere };
 Outcome take(QLockFile& lock) {
     if (!isOwnFolder(QFileInfo(lock.fileName()).path(), true))
         return Outcome::Elsewhere;
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
         if (lock.tryLock(0))
             return Outcome::Taken;
         // Only a lock that exists says anything about another copy; a file that cannot be
@@ -110,14 +122,21 @@ Outcome take(QLockFile& lock) {
             return Outcome::Elsewhere;
         case Holder::Gone:
             break;
+        case Holder::Stale:
+            // Qt takes a stale lock over at once, unless another start is doing just that (it
+            // holds the lock's ".rmlock" meanwhile): that start will hold the lock in a moment,
+            // so look again instead of taking the place for useless.
+            QThread::msleep(retakePauseMs);
+            break;
         case Holder::Abandoned:
             // Qt refuses to remove it while a live process holds the file (an flock).
             if (!lock.removeStaleLockFile())
                 return Outcome::Elsewhere;
             break;
         }
+        if (waited.elapsed() > retakeWaitMs)
+            return Outcome::Elsewhere;
     }
-    return Outcome::Elsewhere;
 }
 
 void warnUnguarded(const QStringList& paths) {

@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace bearing;
 using namespace Qt::StringLiterals;
 
@@ -494,6 +496,20 @@ private slots:
         if (place < 0)
             QCOMPARE(x.desktop.failReason, u"文件超过了允许写入的大小。"_s);
         QVERIFY(!x.desktop.failReason.isEmpty());
+    }
+
+    // A pipe or a device chosen for the sheet stays what it is, and the user is told that the
+    // sheet, not the report, cannot go there.
+    void sheetIntoAPipeNamesTheSheet() {
+        SaveFixture x;
+        const QString target = x.dir.filePath(u"cs.pdf"_s);
+        QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0644), 0);
+        x.desktop.reportFileName = target;
+        x.design.form2.fire(Form2Id::Command5, Event::Pressed);
+        QCOMPARE(x.desktop.calls, (QStringList{u"askReportFileName"_s, u"reportSaveFailed"_s}));
+        QCOMPARE(x.desktop.failReason,
+                 u"这个名称指向的不是普通文件（是设备、管道或套接字），不能写入计算说明书。"_s);
+        QVERIFY(QFileInfo(target).isFile() == false);
     }
 };
 

@@ -24,8 +24,13 @@ QString refused(const QString& reason) {
     return QStringLiteral("bearing-design: ") + reason + u'\n' + usageHint;
 }
 
+// The words of a line as a shell splits them; '' stands for an empty word.
 QStringList words(const QString& line) {
-    return QProcess::splitCommand(line);
+    QStringList split = QProcess::splitCommand(line);
+    for (QString& word : split)
+        if (word == QStringLiteral("''"))
+            word.clear();
+    return split;
 }
 
 // The lock a copy of the program takes first: one place per user, whatever the environment.
@@ -98,6 +103,11 @@ private slots:
         QTest::newRow("value not taken") << "--version=2" << false << 2 << "" << refused("选项不带值：--version=2");
         QTest::newRow("a file") << "design.txt" << false << 2 << "" << refused("多余的参数：design.txt");
         QTest::newRow("after the end") << "-- --help" << false << 2 << "" << refused("多余的参数：--help");
+        QTest::newRow("an empty word") << "''" << false << 2 << "" << refused("多余的参数：“”");
+        QTest::newRow("platform with =") << "--platform=bogus" << false << 2 << ""
+            << refused("选项的值须另写作一个参数：--platform=bogus（应写作 --platform bogus）");
+        QTest::newRow("display with =") << "-display=:1 -style=fusion" << false << 2 << ""
+            << refused("选项的值须另写作一个参数：-display=:1（应写作 -display :1）");
         // clang-format on
     }
     void answers() {
@@ -147,6 +157,51 @@ private slots:
         QCOMPARE(QString::fromUtf8(run.readAllStandardOutput()), expected.standardOutput);
         QCOMPARE(QString::fromUtf8(run.readAllStandardError()), expected.standardError);
         QVERIFY(around.untouched());
+    }
+
+    // Where no display can be opened, the program says which it tried, in one Chinese line,
+    // and ends with its own status instead of Qt's abort.
+    void noDisplayIsSaidPlainly_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("said");
+        // clang-format off
+        QTest::newRow("none set") << "" << "" << "未设置显示（xcb 需要 DISPLAY）";
+        QTest::newRow("none answers") << "" << ":987" << "无法打开显示“:987”（xcb）";
+        QTest::newRow("no such platform") << "-platform bogus" << "" << "找不到图形平台“bogus”";
+        // clang-format on
+    }
+    void noDisplayIsSaidPlainly() {
+        QFETCH(QString, line);
+        QFETCH(QString, display);
+        QFETCH(QString, said);
+        Surroundings around;
+        around.environment.remove(QStringLiteral("XDG_SESSION_TYPE"));
+        if (!display.isEmpty())
+            around.environment.insert(QStringLiteral("DISPLAY"), display);
+        QProcess run;
+        run.setProcessEnvironment(around.environment);
+        run.start(QStringLiteral(BEARING_DESIGN), words(line));
+        QVERIFY(run.waitForFinished(30000));
+        QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.exitCode(), 3);
+        QCOMPARE(QString::fromUtf8(run.readAllStandardError()),
+                 QStringLiteral("bearing-design: %1，程序窗口无法打开。\n").arg(said));
+        QVERIFY(run.readAllStandardOutput().isEmpty());
+    }
+
+    // Help that could not be written is no success.
+    void lostOutputFails() {
+        Surroundings around;
+        QProcess run;
+        run.setProcessEnvironment(around.environment);
+        run.setStandardOutputFile(QStringLiteral("/dev/full"));
+        run.start(QStringLiteral(BEARING_DESIGN), {QStringLiteral("--help")});
+        QVERIFY(run.waitForFinished(30000));
+        QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.exitCode(), 4);
+        QCOMPARE(QString::fromUtf8(run.readAllStandardError()),
+                 QStringLiteral("bearing-design: 无法写出标准输出。\n"));
     }
 
     // Qt's own options still start the program: it goes on to take its lock.

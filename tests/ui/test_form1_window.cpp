@@ -303,6 +303,27 @@ private slots:
         QCOMPARE(x.desktop.form1()->focusWidget(), x.f1(Textbd));
     }
 
+    // B/d was typed and left by Tab; the failed check brings the focus back into it, and the
+    // next key lands where the user stopped typing.
+    void caretStaysWhereTheUserLeftWidthRatio() {
+        UiFixture x;
+        QVERIFY(QTest::qWaitForWindowActive(x.desktop.form1()));
+        QTest::keyClicks(x.f1(Textf), QStringLiteral("10000"));
+        QTest::keyClicks(x.f1(Textn), QStringLiteral("1000"));
+        QTest::keyClicks(x.f1(Textd), QStringLiteral("40"));
+        QLineEdit* ratio = x.f1(Textbd);
+        ratio->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(ratio, QStringLiteral("0.8"));
+        QTest::keyClick(ratio, Qt::Key_Tab);
+        QVERIFY(!ratio->hasFocus());
+        for (const auto& [field, text] : {std::pair{Textpp, "25"}, {Textvv, "80"}, {Textpv, "15"}})
+            QTest::keyClicks(x.f1(field), QString::fromLatin1(text));
+        QTest::mouseClick(x.f1<QPushButton>(Command1), Qt::LeftButton);
+        QCOMPARE(x.desktop.form1()->focusWidget(), ratio);
+        QTest::keyClicks(ratio, QStringLiteral("1"));
+        QCOMPARE(ratio->text(), QStringLiteral("0.81"));
+    }
+
     void listPicksReact() {
         UiFixture x;
         auto* type = x.f1<QComboBox>(Cmb1);

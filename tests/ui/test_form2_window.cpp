@@ -632,6 +632,28 @@ private slots:
         QCOMPARE(x.f1(Form1Id::Textjx)->text(), QStringLiteral("0.0015"));
     }
 
+    // ψ was typed and left by Tab; the failed check brings the focus back into it, and the
+    // next key lands where the user stopped typing, at the end, not in front of the text.
+    void caretStaysWhereTheUserLeftClearance() {
+        UiFixture x;
+        QVERIFY(QTest::qWaitForWindowActive(x.desktop.form1()));
+        QLineEdit* psi = x.f1(Form1Id::Textjx);
+        psi->setFocus(Qt::TabFocusReason);
+        Form2Window* w = openFromFirstWindow(x);
+        QVERIFY(w);
+        enterPerformance(w, x);
+        {
+            UnexpectedModalGuard guard;
+            retypeAt(x.f2(Texts), QStringLiteral("20"));
+        }
+        ModalAnswerer answerer(pressOk);
+        click(x.f2<QPushButton>(Command2));
+        QVERIFY(answerer.seen);
+        QCOMPARE(x.desktop.form1()->focusWidget(), psi);
+        QTest::keyClicks(psi, QStringLiteral("1"));
+        QCOMPARE(psi->text(), QStringLiteral("0.00151"));
+    }
+
     void textsKeptAcrossWindowSwitches() {
         UiFixture x;
         UnexpectedModalGuard guard;

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -29,6 +30,16 @@ static int holdLock(const QString& path) {
     std::printf(instance.isFirst() ? "held\n" : "refused\n");
     std::fflush(stdout);
     QThread::sleep(60);
+    return 0;
+}
+
+// Run as a child with "--hold-for MS PATH": takes the lock, says so, and lets go after MS
+// milliseconds, as a start that is busy with the lock for a moment does.
+static int holdLockFor(int milliseconds, const QString& path) {
+    QLockFile lock(path);
+    std::printf(lock.tryLock(0) ? "held\n" : "refused\n");
+    std::fflush(stdout);
+    QThread::msleep(static_cast<unsigned long>(milliseconds));
     return 0;
 }
 
@@ -106,6 +117,72 @@ private slots:
         }
         holder.kill();
         QVERIFY(holder.waitForFinished(10000));
+    }
+
+    // A copy still starting holds the second place (its lock file made, its details not yet
+    // written) where the first was unusable when it started: the first place being free does
+    // not let another copy in.
+    void startingCopyOnTheSecondPlaceIsFound() {
+        QTemporaryDir dir;
+        const QString first = dir.filePath(QStringLiteral("first.lock"));
+        const QString second = dir.filePath(QStringLiteral("second.lock"));
+        const int holder =
+            ::open(QFile::encodeName(second).constData(), O_RDWR | O_CREAT | O_EXCL, 0644);
+        QVERIFY(holder >= 0);
+        QCOMPARE(::flock(holder, LOCK_EX | LOCK_NB), 0);
+        bool isFirst = true;
+        {
+            const SingleInstance copy({first, second});
+            isFirst = copy.isFirst();
+        }
+        ::close(holder);
+        QVERIFY(!isFirst);
+        QVERIFY(!QFileInfo::exists(first));
+    }
+
+    // A copy was killed; two starts then find its lock at the same moment. While one removes
+    // the dead lock (holding Qt's ".rmlock" meanwhile), the other cannot take it and must look
+    // again rather than give the place up and run unguarded.
+    void deadLockBeingTakenOverByAnotherStart_data() {
+        QTest::addColumn<bool>("idUsedAgain");
+        QTest::newRow("the holder's id unused") << false;
+        QTest::newRow("the holder's id now another program's") << true;
+    }
+    void deadLockBeingTakenOverByAnotherStart() {
+        QFETCH(bool, idUsedAgain);
+        QTemporaryDir dir;
+        const QString lock = dir.filePath(QStringLiteral("app.lock"));
+        QProcess other;
+        if (idUsedAgain) {
+            other.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+            QVERIFY(other.waitForStarted(10000));
+        }
+        QFile stale(lock);
+        QVERIFY(stale.open(QIODevice::WriteOnly));
+        const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+        stale.write(QStringLiteral("%1\n%2\n%3\n")
+                        .arg(idUsedAgain ? other.processId() : deadProcessId())
+                        .arg(program, QSysInfo::machineHostName())
+                        .toUtf8());
+        stale.close();
+        QProcess remover;
+        remover.start(QCoreApplication::applicationFilePath(),
+                      {QStringLiteral("--hold-for"), QStringLiteral("300"),
+                       lock + QStringLiteral(".rmlock")});
+        QVERIFY(remover.waitForReadyRead(10000));
+        QCOMPARE(remover.readAllStandardOutput().trimmed(), QByteArray("held"));
+        bool isFirst = false;
+        bool guarded = false;
+        {
+            const SingleInstance copy(lock);
+            isFirst = copy.isFirst();
+            guarded = copy.isGuarded();
+        }
+        remover.waitForFinished(10000);
+        other.kill();
+        other.waitForFinished(10000);
+        QVERIFY(isFirst);
+        QVERIFY(guarded);
     }
 
     // Places that cannot hold a lock are no reason to refuse: the next one is taken, or the
@@ -367,6 +444,8 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     if (argc == 3 && QByteArray(argv[1]) == "--hold")
         return holdLock(QString::fromLocal8Bit(argv[2]));
+    if (argc == 4 && QByteArray(argv[1]) == "--hold-for")
+        return holdLockFor(QByteArray(argv[2]).toInt(), QString::fromLocal8Bit(argv[3]));
     if (argc == 3 && QByteArray(argv[1]) == "--hold-default")
         return holdDefaultLock(QString::fromLocal8Bit(argv[2]));
     TestSingleInstance test;
