@@ -142,9 +142,9 @@ std::optional<WriteFailure> rewriteInPlace(const QByteArray& target, const QByte
         error = errno;
     if (error != 0) {
         // The old bytes took no more room than the file already has.
-        writeAll(fd, old, 0);
-        (void)::ftruncate(fd, off_t(old.size()));
-        (void)::fsync(fd);
+        // Best effort: the reason told is the first failure's.
+        if (writeAll(fd, old, 0) == 0 && ::ftruncate(fd, off_t(old.size())) == 0)
+            ::fsync(fd);
         ::close(fd);
         return failure(error);
     }
@@ -171,7 +171,9 @@ Attempt replaceThroughNewFile(const QByteArray& target, const struct stat* exist
     if (existing) {
         mode = existing->st_mode & 07777;
         // Where the user may (root), the file keeps its owner; elsewhere it is the user's.
-        (void)::fchown(fd, existing->st_uid, existing->st_gid);
+        // A refusal is no failure.
+        if (::fchown(fd, existing->st_uid, existing->st_gid) != 0)
+            errno = 0;
     } else {
         const mode_t mask = ::umask(0);
         ::umask(mask);

@@ -70,6 +70,14 @@ dpkg-deb -x "$deb" "$unpacked"
 if readelf -S "$unpacked/usr/bin/bearing-design" | grep -qE '\.symtab|\.debug_'; then
     fail "the binary is not stripped"
 fi
+# Debian's hardening: relocations read-only and bound at start, fortified functions.
+binary="$unpacked/usr/bin/bearing-design"
+readelf -d "$binary" | grep -q 'BIND_NOW' || fail "the binary is not linked with -z now"
+readelf -l "$binary" | grep -q 'GNU_RELRO' || fail "the binary is not linked with -z relro"
+readelf -W --dyn-syms "$binary" | grep -q '__[a-z]*_chk@' || fail "no fortified function is used"
+# Reproducible: every file of the package carries one time, the release day's.
+times=$(awk '{ print $4, $5 }' <<<"$listing" | sort -u)
+[ "$(wc -l <<<"$times")" -eq 1 ] || fail "the package's files carry different times: $times"
 for page in usr/share/man/man1/bearing-design.1.gz usr/share/doc/bearing-design/changelog.gz; do
     gzip -t "$unpacked/$page" || fail "$page is no gzip file"
 done
@@ -87,8 +95,9 @@ if ! command -v lintian >/dev/null; then
     exit 77
 fi
 echo "lintian $(lintian --version | awk '{ print $2 }') on $(basename "$deb"):"
-lintian --fail-on error,warning --pedantic --display-info "$deb" 2>&1 |
-    grep -v 'running with root privileges is not recommended'
-lintian_status=${PIPESTATUS[0]}
+lintian_out=$(lintian --fail-on error,warning --pedantic --display-info "$deb" 2>&1)
+lintian_status=$?
+grep -v 'running with root privileges is not recommended' <<<"$lintian_out"
 [ $lintian_status -eq 0 ] || fail "lintian reports an error or a warning"
+! grep -q 'hardening-' <<<"$lintian_out" || fail "lintian finds the hardening incomplete"
 exit $status

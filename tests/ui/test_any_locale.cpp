@@ -3,6 +3,7 @@
 #include "report_lines.h"
 #include "window_fixture.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 
@@ -55,7 +56,7 @@ private slots:
 
     void cleanupTestCase() {
         if (!localeFolder.isEmpty())
-            std::system(("rm -rf " + localeFolder).constData());
+            QDir(QString::fromLocal8Bit(localeFolder)).removeRecursively();
     }
 
     void numbersKeepTheirPoint_data() {
