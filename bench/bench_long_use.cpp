@@ -9,6 +9,7 @@
 // memory at the end, where a benchmark repeats a body and times it. The save dialog is Qt's
 // own, opened by "保存主要参数" and cancelled from a timer once it has been up for 20 ms.
 #include "app_desktop.h"
+#include "clearance_window.h"
 #include "design.h"
 #include "form1_window.h"
 #include "form2_window.h"
@@ -124,6 +125,8 @@ public:
     int keys = 0;
     int tabs = 0;
     int dialogs = 0;
+    int pictures = 0;
+    int boxes = 0;
     ModalCloser closer;
 
 private:
@@ -190,16 +193,52 @@ private:
         QApplication::processEvents();
     }
 
+    // On the second window: the clearance picture opened, looked over by keys and
+    // the pointer and closed (Esc); the save dialog opened and cancelled; then either back
+    // by "上一步", or, every other time, by a film check that fails ([h] far above any hmin)
+    // and whose box is answered.
     void saveAndReturn() {
         if (front() == desktop_.form1())
             click(desktop_.form1()->widgetFor(Form1Id::Command2));
         if (front() == desktop_.form1())
             return;
+        lookAtClearancePicture();
         const int closedBefore = closer.closed;
         click(desktop_.form2()->widgetFor(Form2Id::Command5));
         dialogs += closer.closed - closedBefore;
-        click(desktop_.form2()->widgetFor(Form2Id::Command7));
+        if (steps_ % 200 == 0) {
+            const std::pair<Form2Id, const char*> film[] = {
+                {Form2Id::Texts, "99"}, {Form2Id::Textrz1, "9"}, {Form2Id::Textrz2, "9"}};
+            for (const auto& [id, text] : film) {
+                auto* edit = qobject_cast<QLineEdit*>(desktop_.form2()->widgetFor(id));
+                edit->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(edit, QString::fromLatin1(text));
+            }
+            const int boxesBefore = closer.closed;
+            click(desktop_.form2()->widgetFor(Form2Id::Command2));
+            boxes += closer.closed - boxesBefore;
+        }
+        if (front() != desktop_.form1())
+            click(desktop_.form2()->widgetFor(Form2Id::Command7));
         field_ = nullptr;
+    }
+
+    void lookAtClearancePicture() {
+        ui::Form2Window* second = desktop_.form2();
+        click(second->findChild<QWidget*>(QStringLiteral("clearanceChartButton")));
+        auto* picture = second->findChild<ui::ClearanceWindow*>();
+        if (!picture || !picture->isVisible())
+            return;
+        ++pictures;
+        auto* view = picture->findChild<ui::ClearanceView*>();
+        view->setFocus(Qt::OtherFocusReason);
+        for (int i = 0; i < 6; ++i)
+            QTest::keyClick(view, i < 3 ? Qt::Key_Right : Qt::Key_Left);
+        for (int x = 40; x < view->width(); x += 60)
+            QTest::mouseMove(view, QPoint(x, view->height() / 2));
+        QTest::keyClick(view, Qt::Key_Escape);
+        QApplication::processEvents();
     }
 
     static void click(QWidget* button) {
@@ -218,7 +257,9 @@ QtMessageHandler qtMessages = nullptr;
 
 void keepQuietAboutSizeHints(QtMsgType type, const QMessageLogContext& context,
                              const QString& message) {
-    if (!message.contains(QLatin1String("propagateSizeHints")))
+    // Nor can it raise a window.
+    if (!message.contains(QLatin1String("propagateSizeHints")) &&
+        !message.contains(QLatin1String("does not support raise")))
         qtMessages(type, context, message);
 }
 
@@ -238,13 +279,13 @@ int main(int argc, char** argv) {
     User user;
     const auto report = [&user](const char* phase) {
         const Memory memory = memoryNow();
-        std::printf("%-10s %7d %6d %8d %10.1f %14.1f\n", phase, user.keys, user.tabs, user.dialogs,
-                    memory.resident, memory.anonymous);
+        std::printf("%-10s %7d %6d %8d %9d %6d %10.1f %14.1f\n", phase, user.keys, user.tabs,
+                    user.dialogs, user.pictures, user.boxes, memory.resident, memory.anonymous);
         std::fflush(stdout);
         return memory;
     };
-    std::printf("%-10s %7s %6s %8s %10s %14s\n", "", "keys", "tabs", "dialogs", "RSS (MiB)",
-                "private (MiB)");
+    std::printf("%-10s %7s %6s %8s %9s %6s %10s %14s\n", "", "keys", "tabs", "dialogs",
+                "pictures", "boxes", "RSS (MiB)", "private (MiB)");
     report("start");
     user.use(keys / 5);
     const Memory warm = report("warm");

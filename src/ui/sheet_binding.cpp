@@ -38,6 +38,29 @@ void showEntries(ListCombo* combo, const Field& f) {
         combo->setEditText(f.text);
 }
 
+// A line edit keeps every edit typed into it for undo until its text is set from code, which
+// the program never does to a field the user types into: a field typed into for hours would
+// hold its whole history. Past this many edits the history is let go when the user leaves the
+// field; an ordinary visit keeps its undo.
+constexpr int undoEditsKept = 1000;
+
+// Empties the field's undo history and leaves text, caret and selection as they were.
+void forgetUndo(QLineEdit* edit) {
+    const int caret = edit->cursorPosition();
+    const int selectionStart = edit->selectionStart();
+    const int selectionLength = int(edit->selectedText().size());
+    const QSignalBlocker quiet(edit);
+    // The same text again: nothing changes, and Qt starts a new history.
+    edit->setText(edit->text());
+    if (selectionStart < 0) {
+        edit->setCursorPosition(caret);
+    } else if (caret == selectionStart) {
+        edit->setSelection(selectionStart + selectionLength, -selectionLength);
+    } else {
+        edit->setSelection(selectionStart, selectionLength);
+    }
+}
+
 } // namespace
 
 SheetBinding::SheetBinding(Sheet& sheet, QWidget* root) : QObject(root), sheet_(sheet) {
@@ -134,14 +157,17 @@ bool SheetBinding::eventFilter(QObject* watched, QEvent* event) {
         button->click();
         return true;
     }
+    auto* edit = qobject_cast<QLineEdit*>(watched);
     switch (event->type()) {
     case QEvent::KeyPress:
+        countEdit(field, edit);
         if (sheet_.fieldAt(field).typing == Typing::Numeric) {
             if (const auto code = characterCode(*static_cast<QKeyEvent*>(event)))
                 FilterNumericKey(sheet_, field, *code);
         }
         break;
     case QEvent::InputMethod:
+        countEdit(field, edit);
         if (sheet_.fieldAt(field).typing == Typing::Numeric)
             return filterInputMethod(field, static_cast<QWidget*>(watched),
                                      static_cast<QInputMethodEvent*>(event));
@@ -157,8 +183,13 @@ bool SheetBinding::eventFilter(QObject* watched, QEvent* event) {
         // field or another window in front leaves the caret where it was.
         if (sheet_.fieldAt(field).typing == Typing::None && reason != Qt::PopupFocusReason &&
             reason != Qt::ActiveWindowFocusReason) {
-            if (auto* edit = qobject_cast<QLineEdit*>(watched))
+            if (edit)
                 edit->setCursorPosition(0);
+        }
+        if (edit && reason != Qt::PopupFocusReason &&
+            editsSinceUndoCleared_.value(field) >= undoEditsKept) {
+            forgetUndo(edit);
+            editsSinceUndoCleared_.remove(field);
         }
         break;
     }
@@ -166,6 +197,11 @@ bool SheetBinding::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     return false;
+}
+
+void SheetBinding::countEdit(int field, QLineEdit* edit) {
+    if (edit && sheet_.fieldAt(field).typing != Typing::None)
+        ++editsSinceUndoCleared_[field];
 }
 
 bool SheetBinding::filterInputMethod(int field, QWidget* widget, QInputMethodEvent* event) {

@@ -40,8 +40,13 @@ private:
     };
     static CommitOutcome filterCommit(const QLineEdit& edit, const QString& commit);
 
+    void countEdit(int field, QLineEdit* edit);
+
     Sheet& sheet_;
     QHash<int, QWidget*> widgets_;
+    // Keystrokes and input-method commits taken into each typed field since its undo history
+    // was last emptied.
+    QHash<int, int> editsSinceUndoCleared_;
     QHash<QObject*, int> fieldOf_;
     int pushing_ = -1; // the field whose widget is reporting a change right now
     int showing_ = -1; // the field whose widget is being given the sheet's text

@@ -303,6 +303,38 @@ private slots:
         QCOMPARE(x.desktop.form1()->focusWidget(), x.f1(Textbd));
     }
 
+    // A field typed into at length keeps no endless undo history: once the user leaves it,
+    // the history goes, and text and caret stay. A short visit keeps its undo.
+    void longTypingLetsItsUndoGo_data() {
+        QTest::addColumn<int>("corrections"); // "12" typed and taken back again
+        QTest::addColumn<bool>("undoKept");
+        QTest::newRow("a short visit") << 5 << true;
+        QTest::newRow("typed at length") << 400 << false;
+    }
+    void longTypingLetsItsUndoGo() {
+        QFETCH(int, corrections);
+        QFETCH(bool, undoKept);
+        UiFixture x;
+        QVERIFY(QTest::qWaitForWindowActive(x.desktop.form1()));
+        QLineEdit* load = x.f1(Textf);
+        load->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(load, QStringLiteral("10000"));
+        for (int i = 0; i < corrections; ++i) {
+            QTest::keyClicks(load, QStringLiteral("12"));
+            QTest::keyClick(load, Qt::Key_Backspace);
+            QTest::keyClick(load, Qt::Key_Backspace);
+        }
+        QTest::keyClick(load, Qt::Key_Left);
+        QTest::keyClick(load, Qt::Key_Left);
+        QCOMPARE(load->text(), QStringLiteral("10000"));
+        QTest::keyClick(load, Qt::Key_Tab);
+        QVERIFY(!load->hasFocus());
+        QCOMPARE(load->isUndoAvailable(), undoKept);
+        QCOMPARE(load->text(), QStringLiteral("10000"));
+        QCOMPARE(load->cursorPosition(), 3);
+        QCOMPARE(x.design.form1.text(Textf), QStringLiteral("10000"));
+    }
+
     // B/d was typed and left by Tab; the failed check brings the focus back into it, and the
     // next key lands where the user stopped typing.
     void caretStaysWhereTheUserLeftWidthRatio() {
