@@ -284,8 +284,8 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         return memory;
     };
-    std::printf("%-10s %7s %6s %8s %9s %6s %10s %14s\n", "", "keys", "tabs", "dialogs",
-                "pictures", "boxes", "RSS (MiB)", "private (MiB)");
+    std::printf("%-10s %7s %6s %8s %9s %6s %10s %14s\n", "", "keys", "tabs", "dialogs", "pictures",
+                "boxes", "RSS (MiB)", "private (MiB)");
     report("start");
     user.use(keys / 5);
     const Memory warm = report("warm");
