@@ -109,6 +109,12 @@ void ClearanceView::probe(std::optional<double> clearanceRatio) {
     emit probeChanged(said);
 }
 
+std::optional<report::ClearanceChartLayout> ClearanceView::chartLayout() const {
+    if (!sweep_)
+        return std::nullopt;
+    return report::ClearanceChartLayout(chartArea(), *sweep_, chartFont());
+}
+
 void ClearanceView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!sweep_) {
@@ -117,19 +123,17 @@ void ClearanceView::paintEvent(QPaintEvent*) {
                          u"输入轴颈转速 n 和直径 d 后，即可按 ψ 的推荐范围作图"_s);
         return;
     }
-    report::paintClearanceChart(painter, QRectF(rect()).adjusted(8, 8, -8, -8), *sweep_, marks_,
-                                chartFont());
+    report::paintClearanceChart(painter, chartArea(), *sweep_, marks_, chartFont());
 }
 
 void ClearanceView::mouseMoveEvent(QMouseEvent* event) {
-    if (!sweep_)
+    const std::optional<report::ClearanceChartLayout> layout = chartLayout();
+    if (!layout)
         return;
-    const report::ClearanceChartLayout layout(QRectF(rect()).adjusted(8, 8, -8, -8), *sweep_,
-                                              chartFont());
     const double x = event->position().x();
-    if (x < layout.filmPlot().left() || x > layout.filmPlot().right())
+    if (x < layout->filmPlot().left() || x > layout->filmPlot().right())
         return;
-    probe(layout.clearanceAt(x));
+    probe(layout->clearanceAt(x));
 }
 
 bool ClearanceView::event(QEvent* event) {

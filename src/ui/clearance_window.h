@@ -25,6 +25,8 @@ public:
     const report::ClearanceChartMarks& marks() const { return marks_; }
     // What the ψ pointed at gives, in words; empty where nothing is pointed at.
     QString probeText() const;
+    // Where the plots stand in the widget; none before a sweep.
+    std::optional<report::ClearanceChartLayout> chartLayout() const;
 
 signals:
     void probeChanged(const QString& text);
@@ -37,6 +39,7 @@ protected:
 
 private:
     void probe(std::optional<double> clearanceRatio);
+    QRectF chartArea() const { return QRectF(rect()).adjusted(8, 8, -8, -8); }
 
     std::optional<engine::ClearanceSweep> sweep_;
     report::ClearanceChartMarks marks_;

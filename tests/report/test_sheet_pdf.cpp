@@ -1,3 +1,4 @@
+#include "bearing_sketch.h"
 #include "blocked_places.h"
 #include "calculation_sheet.h"
 #include "design.h"
@@ -10,6 +11,7 @@
 
 #include <QDate>
 #include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -496,6 +498,44 @@ private slots:
         if (place < 0)
             QCOMPARE(x.desktop.failReason, u"文件超过了允许写入的大小。"_s);
         QVERIFY(!x.desktop.failReason.isEmpty());
+    }
+
+    // The load presses the journal down: the film is thinnest under it and thickest over it,
+    // in the ratio (1 − ε) : (1 + ε). Counted in the column through the bore's centre, where
+    // the film's blue lies above and below the journal.
+    void sketchPutsTheThinnestFilmUnderTheLoad() {
+        QImage image(600, 300, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            report::BearingSketch sketch;
+            sketch.diameterMm = 100;
+            sketch.widthMm = 100;
+            sketch.clearanceMm = 0.15;
+            sketch.eccentricity = 0.6;
+            sketch.filmThicknessUm = 30;
+            QFont font(u"Noto Serif CJK SC"_s);
+            font.setPixelSize(12);
+            report::paintBearingSketch(painter, QRectF(0, 0, 600, 300), sketch, font);
+        }
+        const auto isFilm = [&](int x, int y) {
+            const QColor c = image.pixelColor(x, y);
+            return c.blue() > c.red() + 20 && c.blue() > c.green() + 5;
+        };
+        QRect film;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width() / 2; ++x)
+                if (isFilm(x, y))
+                    film |= QRect(x, y, 1, 1);
+        QVERIFY(film.width() > 50);
+        const int column = film.center().x();
+        int above = 0;
+        int below = 0;
+        for (int y = film.top(); y <= film.bottom(); ++y)
+            if (isFilm(column, y))
+                ++(y < film.center().y() ? above : below);
+        QVERIFY2(below > 0 && above > 2 * below,
+                 qPrintable(u"film above the journal %1 px, below %2 px"_s.arg(above).arg(below)));
     }
 
     // A pipe or a device chosen for the sheet stays what it is, and the user is told that the

@@ -307,6 +307,34 @@ private slots:
         QVERIFY(bar->accessibleDescription().isEmpty());
     }
 
+    // A click on the arrow brings the mark into the middle of the view, whichever side it lies
+    // on: from the table's right end back to a mark on its left (ψ 0.0016: CF ≈ 1.36 between
+    // ε 0.6 and 0.65, far enough along for the middle of the view to be reached).
+    void arrowBringsTheMarkToTheMiddle() {
+        UiFixture x;
+        typeWorkedConditions(x);
+        retype(x.f1(Form1Id::Textjx), QStringLiteral("0.0016"));
+        QVERIFY(clickNextStep(x));
+        QTest::mouseClick(x.f2<QPushButton>(Form2Id::Command1), Qt::LeftButton);
+        ChartPanel* load = panel(x.desktop.form2(), "Pic21");
+        auto* frame = qobject_cast<QFrame*>(load->parentWidget());
+        auto* pointer = frame->findChild<charts::MarkPointer*>();
+        auto* bar = x.desktop.form2()->findChild<QScrollBar*>(QStringLiteral("HScroll1"));
+        QVERIFY(pointer && bar);
+        bar->setValue(bar->maximum());
+        QCOMPARE(pointer->pointsTo(), std::optional(Qt::LeftEdge));
+        QTest::mouseClick(pointer, Qt::LeftButton);
+        const QRectF mark = *pointer->markInFrame();
+        const QRect view = frame->contentsRect();
+        QVERIFY(mark.intersects(view));
+        QVERIFY(bar->value() > bar->minimum()); // room to centre it: no clamping at the start
+        QVERIFY2(std::abs(mark.center().x() - view.center().x()) <= 2,
+                 qPrintable(QStringLiteral("mark at %1, view centre %2")
+                                .arg(mark.center().x())
+                                .arg(view.center().x())));
+        QVERIFY(!pointer->isVisible());
+    }
+
     // Marks come and go over the same picture: it is not drawn again for them.
     void marksLeaveThePictureAsItIs() {
         UiFixture x;

@@ -2,6 +2,7 @@
 #include "window_fixture.h"
 
 #include <QAccessible>
+#include <QLabel>
 #include <QPushButton>
 
 using namespace bearing;
@@ -89,6 +90,36 @@ private slots:
         // The picture's own answer for the worked design with the readings of the tables.
         QVERIFY(report::clearanceAnswer(*view->sweep()).startsWith(u"ψ 在 "_s));
         QCOMPARE(view->accessibleDescription(), view->probeText());
+    }
+
+    // By the pointer: the line follows it across the plot, left to right from the sweep's
+    // first ψ to its last, and says what the point under it gives.
+    void pointerSaysTheValuesUnderIt_data() {
+        QTest::addColumn<double>("across"); // how far along the plot, 0 to 1
+        QTest::newRow("a quarter") << 0.25;
+        QTest::newRow("the middle") << 0.5;
+        QTest::newRow("three quarters") << 0.75;
+    }
+    void pointerSaysTheValuesUnderIt() {
+        QFETCH(double, across);
+        UiFixture x;
+        typeWorkedConditions(x);
+        ui::Form2Window* w = clickNextStep(x);
+        QVERIFY(w);
+        QTest::mouseClick(x.f2<QPushButton>(Form2Id::Command1), Qt::LeftButton);
+        ui::ClearanceWindow* chart = w->clearanceWindow();
+        chart->show();
+        ui::ClearanceView* view = chart->view();
+        const engine::ClearanceSweep& sweep = *view->sweep();
+        const QRectF plot = view->chartLayout()->filmPlot();
+        QTest::mouseMove(view, QPoint(int(plot.left() + across * plot.width()), 100));
+        const double expected = sweep.from + across * (sweep.to - sweep.from);
+        const double step = (sweep.to - sweep.from) / (sweep.points.size() - 1);
+        QVERIFY(view->marks().probe);
+        QVERIFY2(std::abs(*view->marks().probe - expected) < 2 * step,
+                 qPrintable(u"%1 for %2"_s.arg(*view->marks().probe).arg(expected)));
+        QCOMPARE(view->probeText(), report::describePoint(sweep, *sweep.nearest(expected)));
+        QCOMPARE(chart->findChild<QLabel*>(u"clearanceProbe"_s)->text(), view->probeText());
     }
 
     // A screen reader meets the picture as a table of ψ, hmin, [h], t1 and the verdict.
