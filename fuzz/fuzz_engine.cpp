@@ -1,8 +1,10 @@
 // The design worked out from any inputs: every number of every size and sign, NaN and the
 // infinities among them, typed or read off the tables. Every result is a finite number or none,
-// never a NaN or an infinity, and a verdict is given exactly where its values are.
+// never a NaN or an infinity, and a verdict is given exactly where its values are. Now and then
+// the clearance picture's study too: its band is where the checks pass, its fit within it.
 #include "catalogues.h"
 #include "design_engine.h"
+#include "fit_choice.h"
 #include "fuzz_input.h"
 #include "numbers.h"
 
@@ -37,6 +39,40 @@ double number(fuzz::Input& in) {
     }
 }
 
+// The band is where both checks pass at the ψ the search looked at, its ends in order; the fit
+// chosen lies wholly within one span and passes both checks at both ends.
+void checkStudy(const engine::Inputs& inputs, const QString& oilGrade) {
+    const std::optional<engine::ClearanceStudy> study =
+        engine::studyClearance(inputs, oilGrade, 41);
+    if (!study)
+        return;
+    const engine::PassingBand& band = study->sweep.band;
+    double last = -1;
+    for (const engine::PassingSpan& span : band.spans) {
+        if (!(span.from <= span.to) || !(span.from > last) || !std::isfinite(span.to))
+            fuzz::fail("the band's spans are out of order",
+                       QStringLiteral("%1 to %2").arg(span.from).arg(span.to));
+        last = span.to;
+    }
+    for (int i = 0; i < engine::PassingBand::samples; ++i) {
+        const double psi = band.sampleAt(i);
+        const bool passes = engine::clearancePointAt(inputs, oilGrade, psi).passes();
+        if (passes != bool(band.spanHolding(psi, psi)))
+            fuzz::fail("the band and the checks disagree at a ψ searched",
+                       QStringLiteral("ψ %1: %2").arg(psi, 0, 'g', 17).arg(passes));
+    }
+    if (!study->fits)
+        return;
+    if (const engine::FitCandidate* fit = study->fits->chosenFit()) {
+        const engine::ClearanceRange range =
+            engine::asClearanceRatio(*fit, study->fits->diameterMm);
+        if (!band.spanHolding(range.lower, range.upper))
+            fuzz::fail("the fit chosen reaches beyond the band", fits::fitName(fit->fit));
+        if (!fit->smallest.point.passes() || !fit->largest.point.passes())
+            fuzz::fail("the fit chosen fails a check at an end", fits::fitName(fit->fit));
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -52,11 +88,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         *field = number(in);
     const uint8_t sources = in.byte();
     engine::Readings readings;
-    readings.viscosity = sources & 1;
+    readings.asTyped = sources & 1;
     readings.eccentricity = sources & 2;
     readings.coefficients = sources & 4;
     const QStringList grades = catalogue::lubricantGrades();
-    readings.oilGrade = grades.value(in.byte() % (grades.size() + 1));
+    const QString oilGrade = grades.value(in.byte() % (grades.size() + 1));
 
     const engine::Results r = engine::evaluate(inputs, readings);
 
@@ -97,5 +133,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool readAll = readings.eccentricity && r.loadCoefficient;
     if (readAll && !r.eccentricity && r.offTable.isEmpty())
         fuzz::fail("a reading of ε is missing without a reason", QString());
+    // The clearance picture's study now and then: it works the design out some thousand times.
+    if (sources & 8)
+        checkStudy(inputs, oilGrade);
     return 0;
 }

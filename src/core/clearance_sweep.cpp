@@ -8,20 +8,6 @@
 
 namespace bearing::engine {
 
-QList<std::pair<double, double>> ClearanceSweep::passingSpans() const {
-    QList<std::pair<double, double>> spans;
-    bool inside = false;
-    for (const SweepPoint& point : points) {
-        if (point.passes()) {
-            if (!inside)
-                spans.append({point.clearanceRatio, point.clearanceRatio});
-            spans.last().second = point.clearanceRatio;
-        }
-        inside = point.passes();
-    }
-    return spans;
-}
-
 const SweepPoint* ClearanceSweep::nearest(double clearanceRatio) const {
     const SweepPoint* best = nullptr;
     for (const SweepPoint& point : points)
@@ -31,61 +17,203 @@ const SweepPoint* ClearanceSweep::nearest(double clearanceRatio) const {
     return best;
 }
 
-namespace {
-
-// The inputs as the picture works them out: ν off figure 4 at the chosen tm where the chart has
-// the oil (read once: it is the same at every ψ), the typed one otherwise, and why.
-std::pair<Inputs, QString> withViscosityRead(const Inputs& inputs, const QString& oilGrade) {
-    Inputs at = inputs;
-    const readings::ViscosityReading nu = readings::viscosityFor(oilGrade, inputs.meanTemperature);
-    if (nu.onTable())
-        at.kinematicViscosity = nu.middle();
-    return {at, nu.onTable() ? QString() : nu.offTable};
+const PassingSpan* PassingBand::spanHolding(double from, double to) const {
+    for (const PassingSpan& span : spans)
+        if (from >= span.from && to <= span.to)
+            return &span;
+    return nullptr;
 }
 
-SweepPoint pointAt(Inputs at, double clearanceRatio) {
+namespace {
+
+// The inputs as the picture works them out: ν by the viscosity rule at the design's own tm.
+std::pair<Inputs, Viscosity> withViscosity(const Inputs& inputs, const QString& oilGrade) {
+    Inputs at = inputs;
+    const Viscosity nu = viscosityAt(inputs, oilGrade, inputs.meanTemperature);
+    at.kinematicViscosity = nu.value.value_or(0);
+    return {at, nu};
+}
+
+SweepPoint pointAt(Inputs at, double clearanceRatio, bool asTyped = false) {
     Readings readings;
     readings.eccentricity = true;
     readings.coefficients = true;
+    readings.asTyped = asTyped;
     at.relativeClearance = clearanceRatio;
     const Results r = evaluate(at, readings);
-    return {clearanceRatio, r.filmThickness,          r.inletTemperature, r.eccentricity,
-            r.filmPasses,   r.inletTemperaturePasses, r.offTable,         r.permissibleFilm};
+    SweepPoint point;
+    point.clearanceRatio = clearanceRatio;
+    point.filmThickness = r.filmThickness;
+    point.inletTemperature = r.inletTemperature;
+    point.eccentricity = r.eccentricity;
+    point.filmPasses = r.filmPasses;
+    point.inletTemperaturePasses = r.inletTemperaturePasses;
+    point.offTable = r.offTable;
+    point.permissibleFilm = r.permissibleFilm;
+    point.loadCoefficient = r.loadCoefficient;
+    point.temperatureRise = r.temperatureRise;
+    if (!r.eccentricity && r.loadCoefficient) {
+        const std::optional<readings::TableRow> row =
+            readings::rowFor(readings::CoefficientTable::LoadCoefficient, at.widthRatio);
+        point.lightlyLoaded =
+            row && !row->entries.isEmpty() && *r.loadCoefficient < row->entries.first();
+    }
+    return point;
+}
+
+std::optional<ClearanceRange> recommendedFor(const Inputs& inputs) {
+    const double speed = journalSpeed(inputs.journalDiameter, inputs.rotationalSpeed);
+    if (!allFinite({speed}) || speed <= 0)
+        return std::nullopt;
+    const ClearanceRange range = recommendedClearance(speed);
+    if (!allFinite({range.lower, range.upper}) || !(range.lower > 0))
+        return std::nullopt;
+    return range;
+}
+
+// The halvings that find an end between a failing and a passing point of the search: 2⁻¹⁴
+// of its spacing is far finer than a ten-thousandth of ψ.
+constexpr int halvings = 14;
+
+// The end between `outside` (failing) and `inside` (passing), and what lies beyond it.
+std::pair<double, SpanEnd> endBetween(const Inputs& at, double outside, double inside) {
+    SweepPoint beyond = pointAt(at, outside);
+    for (int i = 0; i < halvings; ++i) {
+        const double middle = (outside + inside) / 2;
+        const SweepPoint point = pointAt(at, middle);
+        if (point.passes()) {
+            inside = middle;
+        } else {
+            outside = middle;
+            beyond = point;
+        }
+    }
+    return {inside, beyond.checked() ? SpanEnd::Fails : SpanEnd::NoValues};
+}
+
+PassingBand searchBand(const Inputs& at, const ClearanceRange& recommended) {
+    PassingBand band;
+    band.searchedFrom = recommended.lower / 4;
+    band.searchedTo = recommended.upper * 4;
+    constexpr int searchPoints = PassingBand::samples;
+    const auto psiAt = [&band](int i) { return band.sampleAt(i); };
+    int start = -1;
+    for (int i = 0; i <= searchPoints; ++i) {
+        const bool passes = i < searchPoints && pointAt(at, psiAt(i)).passes();
+        if (passes && start < 0)
+            start = i;
+        if (passes || start < 0)
+            continue;
+        PassingSpan span;
+        if (start == 0) {
+            span.from = band.searchedFrom;
+            span.below = SpanEnd::Searched;
+        } else {
+            std::tie(span.from, span.below) = endBetween(at, psiAt(start - 1), psiAt(start));
+        }
+        if (i == searchPoints) {
+            span.to = band.searchedTo;
+            span.above = SpanEnd::Searched;
+        } else {
+            std::tie(span.to, span.above) = endBetween(at, psiAt(i), psiAt(i - 1));
+        }
+        band.spans.append(span);
+        start = -1;
+    }
+    return band;
 }
 
 } // namespace
 
+std::optional<InletTrend> inletTrendAt(const ClearanceSweep& sweep, double clearanceRatio) {
+    // The two computed points nearest the ψ asked about, on the side the values lie.
+    const SweepPoint* edge = nullptr;
+    const SweepPoint* next = nullptr;
+    for (const SweepPoint& p : sweep.points) {
+        if (!p.inletTemperature)
+            continue;
+        const double distance = std::fabs(p.clearanceRatio - clearanceRatio);
+        if (!edge || distance < std::fabs(edge->clearanceRatio - clearanceRatio)) {
+            next = edge;
+            edge = &p;
+        } else if (!next || distance < std::fabs(next->clearanceRatio - clearanceRatio)) {
+            next = &p;
+        }
+    }
+    if (!edge || !next)
+        return std::nullopt;
+    InletTrend trend;
+    trend.clearanceRatio = edge->clearanceRatio;
+    trend.inletTemperature = *edge->inletTemperature;
+    trend.fallingTowards = *edge->inletTemperature < *next->inletTemperature;
+    const std::optional<InletMiss> there = inletMiss(trend.inletTemperature);
+    // Already out of the range at the table's edge, and going further out beyond it.
+    if (there == InletMiss::TooCold && trend.fallingTowards)
+        trend.miss = there;
+    else if (there == InletMiss::TooWarm && !trend.fallingTowards)
+        trend.miss = there;
+    return trend;
+}
+
 SweepPoint clearancePointAt(const Inputs& inputs, const QString& oilGrade, double clearanceRatio) {
-    return pointAt(withViscosityRead(inputs, oilGrade).first, clearanceRatio);
+    return pointAt(withViscosity(inputs, oilGrade).first, clearanceRatio);
+}
+
+std::optional<PassingBand> passingBand(const Inputs& inputs, const QString& oilGrade) {
+    const std::optional<ClearanceRange> recommended = recommendedFor(inputs);
+    if (!recommended)
+        return std::nullopt;
+    return searchBand(withViscosity(inputs, oilGrade).first, *recommended);
 }
 
 std::optional<ClearanceSweep> sweepClearance(const Inputs& inputs, const QString& oilGrade,
-                                             int points, std::optional<ClearanceRange> alsoShow) {
-    const double speed = journalSpeed(inputs.journalDiameter, inputs.rotationalSpeed);
-    if (!allFinite({speed}) || speed <= 0 || points < 2)
+                                             int points, const QList<ClearanceRange>& alsoShow,
+                                             const std::optional<PassingBand>& givenBand) {
+    const std::optional<ClearanceRange> recommended = recommendedFor(inputs);
+    if (!recommended || points < 2)
         return std::nullopt;
+    const auto [at, viscosity] = withViscosity(inputs, oilGrade);
     ClearanceSweep sweep;
-    sweep.recommended = recommendedClearance(speed);
+    sweep.recommended = *recommended;
+    sweep.viscosity = viscosity;
+    sweep.meanTemperature = inputs.meanTemperature;
+    sweep.band = givenBand ? *givenBand : searchBand(at, *recommended);
     const double width = sweep.recommended.upper - sweep.recommended.lower;
     sweep.from = sweep.recommended.lower - width / 2;
     sweep.to = sweep.recommended.upper + width / 2;
+
+    // What the picture must also show: the band, the design's own ψ where it is within the
+    // search, and the other ranges asked for.
+    QList<ClearanceRange> shown = alsoShow;
+    for (const PassingSpan& span : std::as_const(sweep.band.spans))
+        shown.append({span.from, span.to});
+    const double psi = inputs.relativeClearance;
+    if (allFinite({psi}) && psi >= sweep.band.searchedFrom && psi <= sweep.band.searchedTo)
+        shown.append({psi, psi});
+    double low = sweep.from;
+    double high = sweep.to;
+    for (const ClearanceRange& range : std::as_const(shown)) {
+        if (!allFinite({range.lower, range.upper}) || !(range.lower > 0) ||
+            range.upper < range.lower)
+            continue;
+        low = std::min(low, range.lower);
+        high = std::max(high, range.upper);
+    }
     // Widened by whole steps of the usual span, so that the usual points stay among them and
     // what they say does not change.
     const double step = (sweep.to - sweep.from) / (points - 1);
     int before = 0;
     int after = 0;
-    if (alsoShow && allFinite({alsoShow->lower, alsoShow->upper}) && alsoShow->lower > 0 &&
-        alsoShow->upper >= alsoShow->lower) {
-        const double spare =
-            (std::max(sweep.to, alsoShow->upper) - std::min(sweep.from, alsoShow->lower)) / 20;
+    if (low < sweep.from || high > sweep.to) {
+        const double spare = (high - low) / 20;
         // ψ stays above 0: the film and the flow have no meaning there.
-        const double low = std::max(alsoShow->lower - spare, step);
-        const double high = alsoShow->upper + spare;
-        const double limit = 100.0 * points; // far more than any fit can ask for
-        if (low < sweep.from)
-            before = int(std::min(std::floor((sweep.from - low) / step), limit));
-        if (high > sweep.to)
-            after = int(std::min(std::ceil((high - sweep.to) / step), limit));
+        const double from = std::max(low - spare, step);
+        const double to = high + spare;
+        const double limit = 100.0 * points; // far more than any range can ask for
+        if (from < sweep.from)
+            before = int(std::min(std::floor((sweep.from - from) / step), limit));
+        if (to > sweep.to)
+            after = int(std::min(std::ceil((to - sweep.to) / step), limit));
     }
     const double usualFrom = sweep.from;
     const double usualTo = sweep.to;
@@ -98,8 +226,6 @@ std::optional<ClearanceSweep> sweepClearance(const Inputs& inputs, const QString
     points += before + after;
     sweep.from = psiAt(0);
     sweep.to = psiAt(points - 1);
-    const auto [at, viscosityNote] = withViscosityRead(inputs, oilGrade);
-    sweep.viscosityNote = viscosityNote;
     sweep.points.reserve(points);
     for (int i = 0; i < points; ++i) {
         SweepPoint point = pointAt(at, psiAt(i));
@@ -109,6 +235,10 @@ std::optional<ClearanceSweep> sweepClearance(const Inputs& inputs, const QString
             sweep.offTableNote = point.offTable;
         sweep.points.append(std::move(point));
     }
+    // At the design's own ψ the readings are taken as the user types them, so that where the
+    // typed ones agree with the tables the picture gives the window's values.
+    if (allFinite({psi}) && psi > 0)
+        sweep.designPoint = pointAt(at, psi, true);
     return sweep;
 }
 

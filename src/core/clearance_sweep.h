@@ -1,6 +1,8 @@
 #pragma once
 
 #include "design_engine.h"
+#include "verdicts.h"
+#include "viscosity.h"
 
 #include <QList>
 #include <QString>
@@ -9,7 +11,8 @@
 
 // Which relative clearance ψ will pass: the design worked out across a span of ψ around the
 // recommended range, with the program's own readings of the tables at each ψ (ε from CF, Cμ and
-// Cq from ε) and ν read off figure 4 at the tm the user chose.
+// Cq from ε, as the straight lines between the entries give them) and the ν of the one
+// viscosity rule at the design's tm: the typed ν, which does not change with ψ.
 namespace bearing::engine {
 
 struct SweepPoint {
@@ -21,44 +24,105 @@ struct SweepPoint {
     std::optional<bool> inletTemperaturePasses;
     QString offTable;                      // why values are missing here: a reading off its table
     std::optional<double> permissibleFilm; // [h], μm
+    std::optional<double> loadCoefficient; // CF
+    std::optional<double> temperatureRise; // Δt, K
+    // CF lies below the first column of table 5's row (ε < 0.3): the bearing is so lightly
+    // loaded that the tables give nothing here.
+    bool lightlyLoaded = false;
 
     // Both checks pass at this ψ.
     bool passes() const {
         return filmPasses.value_or(false) && inletTemperaturePasses.value_or(false);
     }
+    // Both checks could be made here.
+    bool checked() const { return filmPasses && inletTemperaturePasses; }
+};
+
+// What lies beyond one end of a span of ψ where both checks pass.
+enum class SpanEnd {
+    Fails,    // a check fails there
+    NoValues, // the tables give nothing to check by there (a reading off its table)
+    Searched, // it still passes where the search stops
+};
+
+struct PassingSpan {
+    double from = 0; // ψ
+    double to = 0;
+    SpanEnd below = SpanEnd::Fails;
+    SpanEnd above = SpanEnd::Fails;
+};
+
+// Where both checks pass, searched from a quarter of the recommended range's lower end to four
+// times its upper end (beyond it no design that the range guides lies), each end found to a
+// ten-thousandth of its ψ. It does not depend on the span a picture draws.
+struct PassingBand {
+    double searchedFrom = 0;
+    double searchedTo = 0;
+    QList<PassingSpan> spans;
+
+    // The search looks at this many ψ, evenly spread, before it finds each end more finely: a
+    // passing stretch narrower than their spacing may go unseen.
+    static constexpr int samples = 481;
+    double sampleAt(int i) const {
+        return searchedFrom + (searchedTo - searchedFrom) * i / (samples - 1);
+    }
+
+    bool isEmpty() const { return spans.isEmpty(); }
+    // The span that holds the whole of [from, to], if one does.
+    const PassingSpan* spanHolding(double from, double to) const;
 };
 
 struct ClearanceSweep {
     ClearanceRange recommended; // (0.6 ～ 1) · v^¼ / 1000
-    double from = 0;            // the span of ψ worked out
+    double from = 0;            // the span of ψ drawn
     double to = 0;
     std::optional<double> permissibleFilm; // [h], μm: the same at every ψ
     QList<SweepPoint> points;              // from `from` to `to`, evenly
-    // Where ν comes from when figure 4 cannot give it (the typed value is used then), or
-    // empty.
-    QString viscosityNote;
+    // The design at its own ψ, where it has one, its readings taken as a user types them (to
+    // the panels' three decimals): where the typed ε, Cμ and Cq agree with the tables, these
+    // are the window's own values.
+    std::optional<SweepPoint> designPoint;
+    // The ν worked with, and at which tm.
+    Viscosity viscosity;
+    double meanTemperature = 0;
     // Why some ψ have no values: the first reading off its table across the sweep, or empty.
     QString offTableNote;
+    PassingBand band;
 
     bool isEmpty() const { return points.isEmpty(); }
-    // The spans of ψ where both checks pass, each from its first passing point to its last.
-    QList<std::pair<double, double>> passingSpans() const;
     // The point nearest to a ψ; none for an empty sweep.
     const SweepPoint* nearest(double clearanceRatio) const;
 };
 
+// Where the tables give nothing at ψ because the bearing is lightly loaded there, the way t1
+// goes: its value at the nearest ψ the tables still cover, and whether t1 falls on towards ψ
+// (it does as ψ shrinks: a lighter load, more friction for less flow). None where ψ has values
+// or the sweep none near it.
+struct InletTrend {
+    double clearanceRatio = 0;     // the nearest ψ with a t1
+    double inletTemperature = 0;   // t1 there, ℃
+    bool fallingTowards = false;   // t1 falls from there on towards the ψ asked about
+    std::optional<InletMiss> miss; // how the end asked about would miss, where the trend says
+};
+std::optional<InletTrend> inletTrendAt(const ClearanceSweep& sweep, double clearanceRatio);
+
 // The design at one ψ as the picture works it out (for a fit's smallest and largest clearance,
-// say): ε, Cμ and Cq read off the tables, ν off figure 4 where it has the oil.
+// say): ε, Cμ and Cq read off the tables, ν by the viscosity rule at the design's tm.
 SweepPoint clearancePointAt(const Inputs& inputs, const QString& oilGrade, double clearanceRatio);
 
+// Where both checks pass; none where the design gives no speed to recommend a range by.
+std::optional<PassingBand> passingBand(const Inputs& inputs, const QString& oilGrade);
+
 // The span drawn reaches half the recommended range's width beyond each of its ends, and
-// further where it must also show another range (a fit's clearances, as ψ), with a twentieth of
-// the whole to spare.
+// further where it must also show the passing band, the design's own ψ or other ranges (a
+// fit's clearances, as ψ), with a twentieth of the whole to spare.
 inline constexpr int sweepPoints = 241;
 
-// None where the design gives no speed to recommend a range by (n or d not yet given).
+// None where the design gives no speed to recommend a range by (n or d not yet given). The
+// band is worked out here unless one is given.
 std::optional<ClearanceSweep> sweepClearance(const Inputs& inputs, const QString& oilGrade,
                                              int points = sweepPoints,
-                                             std::optional<ClearanceRange> alsoShow = {});
+                                             const QList<ClearanceRange>& alsoShow = {},
+                                             const std::optional<PassingBand>& band = {});
 
 } // namespace bearing::engine

@@ -22,6 +22,11 @@ Value finite(double value) {
     return allFinite({value}) ? Value(value) : std::nullopt;
 }
 
+// A table's reading as a careful user takes it down: as the look-up panels show it.
+double asTyped(double reading) {
+    return asShown(reading, Mask::Decimals3);
+}
+
 } // namespace
 
 Results evaluate(const Inputs& in, const Readings& readings) {
@@ -48,16 +53,7 @@ Results evaluate(const Inputs& in, const Readings& readings) {
         r.materialPasses = materialPasses(*r.meanPressure, *r.slidingSpeed, in.allowedPressure,
                                           in.allowedSpeed, in.allowedPv);
 
-    if (readings.viscosity) {
-        const readings::ViscosityReading nu =
-            readings::viscosityFor(readings.oilGrade, in.meanTemperature);
-        if (nu.onTable())
-            r.kinematicViscosity = nu.middle();
-        else
-            r.offTable = nu.offTable;
-    } else {
-        r.kinematicViscosity = finite(in.kinematicViscosity);
-    }
+    r.kinematicViscosity = finite(in.kinematicViscosity);
     if (r.kinematicViscosity)
         r.dynamicViscosity =
             shown(dynamicViscosity(in.density, *r.kinematicViscosity), Mask::Decimals4);
@@ -74,7 +70,7 @@ Results evaluate(const Inputs& in, const Readings& readings) {
             const readings::CoefficientReading eps =
                 readings::eccentricityFor(in.widthRatio, *r.loadCoefficient);
             if (eps.onTable())
-                r.eccentricity = eps.value;
+                r.eccentricity = readings.asTyped ? asTyped(eps.value) : eps.value;
             else if (r.offTable.isEmpty())
                 r.offTable = eps.offTable;
         }
@@ -96,7 +92,9 @@ Results evaluate(const Inputs& in, const Readings& readings) {
                     readings::coefficientAt(table, in.widthRatio, *r.eccentricity);
                 if (!c.onTable() && r.offTable.isEmpty())
                     r.offTable = c.offTable;
-                return c.onTable() ? Value(c.value) : std::nullopt;
+                if (!c.onTable())
+                    return std::nullopt;
+                return readings.asTyped ? asTyped(c.value) : c.value;
             };
             r.frictionCharacteristic = read(readings::CoefficientTable::FrictionCharacteristic);
             r.flowCoefficient = read(readings::CoefficientTable::FlowCoefficient);

@@ -35,14 +35,16 @@ struct Inputs {
     double flowCoefficient = 0;        // Cq
 };
 
-// Where the values read off the pictures come from: as typed, or the program's own reading.
-// Read: ν from figure 4 for the oil at tm, ε from table 5 by CF, Cμ and Cq from tables 6 and 7
-// by ε.
+// Where the values read off the tables come from: as typed, or the program's own reading, ε
+// from table 5 by CF, Cμ and Cq from tables 6 and 7 by ε. ν is always the one in the inputs
+// (see viscosity.h for the pictures' rule).
 struct Readings {
-    bool viscosity = false;
     bool eccentricity = false;
     bool coefficients = false;
-    QString oilGrade; // the grade whose line figure 4 is read on
+    // Each reading taken as a careful user types it: to the three decimals the look-up panels
+    // show, Cμ and Cq at the ε so taken. Otherwise as the straight lines give them, which is
+    // smooth over ψ.
+    bool asTyped = false;
 };
 
 // Every result, each as the window shows it (none where the procedure has no value: a zero
@@ -53,7 +55,7 @@ struct Results {
     std::optional<double> slidingSpeed; // v, m/s, full precision
     std::optional<double> pvValue;      // pv, MPa·m/s
     std::optional<ClearanceRange> recommendedClearance;
-    std::optional<double> kinematicViscosity;     // ν used, mm²/s
+    std::optional<double> kinematicViscosity;     // ν, mm²/s
     std::optional<double> dynamicViscosity;       // η, Pa·s
     std::optional<double> roundedSpeed;           // v of the load coefficient, m/s
     std::optional<double> loadCoefficient;        // CF

@@ -106,4 +106,12 @@ double largestClearance(double clearanceRatio, double clearanceMm) {
     return (clearanceRatio * 1000 + largestClearanceAllowance) * clearanceMm;
 }
 
+double clearanceRatioWhereSmallestMeetsDesign() {
+    return (1 + smallestClearanceAllowance) / 1000;
+}
+
+double clearanceRatioWhereLargestMeetsDesign() {
+    return (1 - largestClearanceAllowance) / 1000;
+}
+
 } // namespace bearing::engine

@@ -91,5 +91,9 @@ inline constexpr double smallestClearanceAllowance = 0.125;
 inline constexpr double largestClearanceAllowance = 0.185;
 double smallestClearance(double clearanceRatio, double clearanceMm);
 double largestClearance(double clearanceRatio, double clearanceMm);
+// The ψ at which Δmin reaches Δ ((1 + 0.125) / 1000): above it the whole range lies above Δ.
+// And the ψ at which Δmax falls to Δ ((1 − 0.185) / 1000): below it the whole range lies under.
+double clearanceRatioWhereSmallestMeetsDesign();
+double clearanceRatioWhereLargestMeetsDesign();
 
 } // namespace bearing::engine

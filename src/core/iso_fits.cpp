@@ -82,10 +82,6 @@ std::optional<std::size_t> sizeStep(double diameterMm) {
     return std::nullopt;
 }
 
-double millimetres(double micrometres) {
-    return micrometres / 1000.0;
-}
-
 Clearance between(const Limits& hole, const Limits& shaft) {
     return Clearance{hole.lowerMicrometres - shaft.upperMicrometres,
                      hole.upperMicrometres - shaft.lowerMicrometres};
@@ -155,40 +151,6 @@ const QList<Fit>& commonClearanceFits() {
     };
     // clang-format on
     return fits;
-}
-
-QList<Proposal> proposeFits(double diameterMm, double designClearanceMm, double minClearanceMm,
-                            double maxClearanceMm) {
-    if (!sizeStep(diameterMm) || !std::isfinite(designClearanceMm) ||
-        !std::isfinite(minClearanceMm) || !std::isfinite(maxClearanceMm))
-        return {};
-    QList<Proposal> proposals;
-    for (const Fit& fit : commonClearanceFits()) {
-        const std::optional<Limits> hole = holeLimits(diameterMm, fit.holeGrade);
-        const std::optional<Limits> shaft =
-            shaftLimits(diameterMm, fit.shaftLetter, fit.shaftGrade);
-        if (!hole || !shaft)
-            return {};
-        const Clearance clearance = between(*hole, *shaft);
-        Proposal p;
-        p.fit = fit;
-        p.hole = *hole;
-        p.shaft = *shaft;
-        p.smallestClearanceMm = millimetres(clearance.smallestMicrometres);
-        p.largestClearanceMm = millimetres(clearance.largestMicrometres);
-        // Halved in μm first, so that fits of equal mean clearance tie exactly.
-        p.meanClearanceMm =
-            millimetres((clearance.smallestMicrometres + clearance.largestMicrometres) / 2.0);
-        p.insideAllowedRange =
-            p.smallestClearanceMm >= minClearanceMm && p.largestClearanceMm <= maxClearanceMm;
-        proposals << p;
-    }
-    std::stable_sort(proposals.begin(), proposals.end(),
-                     [designClearanceMm](const Proposal& a, const Proposal& b) {
-                         return std::abs(a.meanClearanceMm - designClearanceMm) <
-                                std::abs(b.meanClearanceMm - designClearanceMm);
-                     });
-    return proposals;
 }
 
 } // namespace bearing::fits

@@ -47,27 +47,7 @@ struct Clearance {
 
 std::optional<Clearance> clearanceOf(const Fit& fit, double diameterMm);
 
-// The clearance fits commonly chosen for a journal bearing, in the order they are offered when
-// two are equally close.
+// The clearance fits commonly chosen for a journal bearing.
 const QList<Fit>& commonClearanceFits();
-
-// A common fit offered for a design: its limits, its clearances in mm, and whether its whole
-// clearance range lies within the allowed one.
-struct Proposal {
-    Fit fit;
-    Limits hole;
-    Limits shaft;
-    double smallestClearanceMm = 0;
-    double largestClearanceMm = 0;
-    double meanClearanceMm = 0;
-    bool insideAllowedRange = false;
-};
-
-// The common fits for the bore (mm), the closest mean clearance to the design clearance Δ = ψ·d
-// first (equally close ones in the order of `commonClearanceFits`); each marked inside where its
-// smallest and largest clearance both lie in [Δmin, Δmax] (mm, ends included). Empty where the
-// bore is off the tables or a value is not a finite number.
-QList<Proposal> proposeFits(double diameterMm, double designClearanceMm, double minClearanceMm,
-                            double maxClearanceMm);
 
 } // namespace bearing::fits

@@ -14,7 +14,12 @@ namespace {
 using Outcome = ReadingCheck::Outcome;
 
 ReadingCheck offTable(const QString& symbol, const QString& reason) {
-    return {Outcome::OffTable, reason, {}, symbol};
+    return {Outcome::OffTable, reason, {}, symbol, {}};
+}
+
+// What the user typed, as the field holds it (without the blanks around it).
+template <typename Id> QString typedIn(const FormSheet<Id>& sheet, Id field) {
+    return sheet.text(field).trimmed();
 }
 
 std::optional<ReadingCheck> coefficientCheck(const Design& design, Form2Id field) {
@@ -40,11 +45,12 @@ std::optional<ReadingCheck> coefficientCheck(const Design& design, Form2Id field
     const QString symbol = readings::symbolOf(table);
     if (!reading.onTable())
         return offTable(symbol, reading.offTable);
-    return ReadingCheck{reading.agrees(*typed) ? Outcome::Agrees : Outcome::Disagrees,
-                        u"%1读数 %2 ≈ %3"_s.arg(readings::tableName(table), symbol,
-                                                formatRounded(reading.value, Mask::Decimals3)),
-                        {},
-                        symbol};
+    return ReadingCheck{
+        reading.agrees(*typed) ? Outcome::Agrees : Outcome::Disagrees,
+        u"%1读数 %2 ≈ %3"_s.arg(readings::tableName(table), symbol, reading.asRead()),
+        {},
+        symbol,
+        typedIn(design.form2, field)};
 }
 
 std::optional<ReadingCheck> viscosityCheck(const Design& design) {
@@ -61,7 +67,7 @@ std::optional<ReadingCheck> viscosityCheck(const Design& design) {
     return ReadingCheck{reading.agrees(*typed) ? Outcome::Agrees : Outcome::Disagrees,
                         u"图四读数 ν ≈ %1 mm²/s"_s.arg(reading.asRead()),
                         u"%1 曲线，tm=%2℃"_s.arg(reading.lines.join(u'、'), FormatNumber(*tm)),
-                        symbol};
+                        symbol, typedIn(f1, Form1Id::Textyunn)};
 }
 
 std::optional<ReadingCheck> allowableCheck(const Design& design, Form1Id field) {
@@ -80,10 +86,26 @@ std::optional<ReadingCheck> allowableCheck(const Design& design, Form1Id field) 
         return offTable(symbol, off);
     return ReadingCheck{reading.agrees(which, *typed) ? Outcome::Agrees : Outcome::Disagrees,
                         u"表二读数 %1 = %2"_s.arg(symbol, reading.printed(which)), reading.material,
-                        symbol};
+                        symbol, typedIn(f1, field)};
 }
 
 } // namespace
+
+QString ReadingCheck::flagText() const {
+    switch (outcome) {
+    case Outcome::Agrees:
+        break;
+    case Outcome::Disagrees: {
+        // No blank after a full-width bracket.
+        const QString read = inFull();
+        return u"输入值 %1 与%2%3不符"_s.arg(typed, read,
+                                             read.endsWith(u'）') ? QString() : u" "_s);
+    }
+    case Outcome::OffTable:
+        return u"无法核对：%1"_s.arg(reading);
+    }
+    return {};
+}
 
 std::optional<ReadingCheck> checkReading(const Design& design, Form1Id field) {
     if (field == Form1Id::Textyunn)

@@ -26,10 +26,14 @@ struct ReadingCheck {
     // empty.
     QString where;
     QString symbol; // of the value read: "ε", "〔p〕"
+    QString typed;  // the value as the user typed it: "0.5"
 
     // The reading with where it was read: "图四读数 ν ≈ 21～22.1 mm²/s（L-HL32、L-TSA32 曲线，
     // tm=50℃）".
     QString inFull() const { return where.isEmpty() ? reading : reading + u'（' + where + u'）'; }
+    // What the flag beside the field says: "输入值 0.5 与表五读数 ε ≈ 0.583 不符", "无法核对：
+    // 表二未给出…"; nothing where the value agrees.
+    QString flagText() const;
 };
 
 // The fields that hold a value read off a picture.

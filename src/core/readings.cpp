@@ -190,8 +190,32 @@ QString rowsText(CoefficientTable table, const Place& rows, double widthRatio) {
 }
 
 bool CoefficientReading::agrees(double typed) const {
-    return onTable() && sameValue(typed, value, tolerance);
+    if (!onTable())
+        return false;
+    if (typed >= low && typed <= high)
+        return true;
+    return sameValue(typed, typed < low ? low : high, tolerance);
 }
+
+QString CoefficientReading::asRead() const {
+    const QString first = FormatNumber(low, Mask::Decimals3);
+    const QString last = FormatNumber(high, Mask::Decimals3);
+    return first == last ? FormatNumber(value, Mask::Decimals3) : first + u'～' + last;
+}
+
+namespace {
+
+// ε at CF along one printed row of table 5, as the panel works it out; none off the row.
+std::optional<double> eccentricityInRow(const NumericTable& table, int row, double cf) {
+    const QList<double>& entries = table.cells.at(row);
+    const std::optional<Place> columns = place(entries, cf);
+    if (!columns)
+        return std::nullopt;
+    return panelValue(cf, entries[columns->below], entries[columns->above],
+                      table.columns[columns->below], table.columns[columns->above]);
+}
+
+} // namespace
 
 CoefficientReading eccentricityFor(double widthRatio, double loadCoefficient) {
     constexpr CoefficientTable which = CoefficientTable::LoadCoefficient;
@@ -228,6 +252,18 @@ CoefficientReading eccentricityFor(double widthRatio, double loadCoefficient) {
     }
     reading.columns = *columns;
     reading.value = *value;
+    reading.low = *value;
+    reading.high = *value;
+    // The other order: ε in each of the two printed rows, then between them by B/d.
+    if (rows->below != rows->above) {
+        const std::optional<double> below = eccentricityInRow(table, rows->below, loadCoefficient);
+        const std::optional<double> above = eccentricityInRow(table, rows->above, loadCoefficient);
+        if (below && above) {
+            const double other = *below + rows->fraction * (*above - *below);
+            reading.low = std::min(reading.low, other);
+            reading.high = std::max(reading.high, other);
+        }
+    }
     // ε is what the panel works out to three decimals.
     reading.tolerance = 0.0005;
     return reading;
@@ -261,6 +297,9 @@ CoefficientReading coefficientAt(CoefficientTable which, double widthRatio, doub
     }
     reading.columns = *columns;
     reading.value = *value;
+    // Between rows and columns alike the straight lines give the same in either order.
+    reading.low = *value;
+    reading.high = *value;
     reading.tolerance = toleranceOf(table, *rows, *columns);
     return reading;
 }

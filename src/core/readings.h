@@ -60,12 +60,21 @@ struct CoefficientReading {
     Place rows;
     Place columns;
     double value = 0;
+    // Between two printed rows of B/d, ε can be read in two orders that differ: along the row
+    // interpolated between them (`value`, as the marks show it), or in each printed row and then
+    // between the two. A careful reader may take either: `low` and `high` hold what the two give
+    // (both `value` where there is one way only).
+    double low = 0;
+    double high = 0;
     // How far a careful reader may be off: half a unit in the last printed digit of the entries
     // read, and never less than half a unit in the third decimal, which the look-up panels show.
     double tolerance = 0;
 
     bool onTable() const { return offTable.isEmpty(); }
     bool agrees(double typed) const;
+    // The value as read, to the panels' three decimals: "0.583", or "0.747～0.75" where the two
+    // orders of reading differ in them.
+    QString asRead() const;
 };
 
 // Table 5: the ε at which the row of B/d reaches the load coefficient CF.
@@ -95,8 +104,9 @@ struct ViscosityReading {
     // viscosity grade (the number of the grade), which the user reads in its place.
     QStringList lines;
     Range value; // over the lines read, mm²/s
-    // A chart is read to about 3 %.
-    static constexpr double relativeTolerance = 0.03;
+    // A log chart read by eye, for oils whose grades themselves span ±10 %: a tenth of the
+    // reading.
+    static constexpr double relativeTolerance = 0.10;
 
     bool onTable() const { return offTable.isEmpty(); }
     bool agrees(double typed) const;

@@ -25,6 +25,35 @@ bool inletTemperaturePasses(double inletTemperatureC) {
     return inletTemperatureC >= coolestInletC && inletTemperatureC <= warmestInletC;
 }
 
+std::optional<InletMiss> inletMiss(double inletTemperatureC) {
+    if (inletTemperatureC < coolestInletC)
+        return InletMiss::TooCold;
+    if (inletTemperatureC > warmestInletC)
+        return InletMiss::TooWarm;
+    return std::nullopt;
+}
+
+QString inletMissText(InletMiss miss) {
+    return miss == InletMiss::TooCold
+               ? QStringLiteral("t1 低于 %1 ℃").arg(FormatNumber(coolestInletC))
+               : QStringLiteral("t1 高于 %1 ℃").arg(FormatNumber(warmestInletC));
+}
+
+QString inletRemedy(InletMiss miss) {
+    if (miss == InletMiss::TooWarm)
+        return inletMissText(miss) +
+               QStringLiteral("，轴承易于达到热平衡，承载能力尚有余量：应降低初取的平均油温 "
+                              "tm（也可适当加大间隙）后重新计算");
+    return inletMissText(miss) +
+           QStringLiteral("，轴承不易达到热平衡：应加大间隙，并适当降低轴颈和轴瓦的表面粗糙度"
+                          "后重新计算");
+}
+
+QString filmRemedy() {
+    return QStringLiteral("hmin 在各相对间隙下均小于〔h〕：应加大宽径比 B/d、选用粘度较高的润滑油"
+                          "或降低表面粗糙度后重新计算");
+}
+
 bool showsSplitRadialRemark(const QString& bearingType, int structureIndex) {
     return bearingType == radialBearingType && structureIndex == splitStructureIndex;
 }

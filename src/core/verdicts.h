@@ -29,6 +29,21 @@ inline constexpr double warmestInletC = 45;
 bool inletTemperaturePasses(double inletTemperatureC);
 inline const QString inletPassText = QStringLiteral("35℃≤t1≤45℃，符合温度要求");
 
+// Where t1 misses 35 to 45 ℃, the textbook's remedy depends on the side it misses on. Too warm,
+// the bearing balances easily and has capacity to spare: a lower tm is assumed (a larger
+// clearance is allowed too) and the work done again. Too cold, it does not reach balance
+// easily: the clearance is enlarged and the surfaces made finer, and the work done again.
+enum class InletMiss { TooCold, TooWarm };
+// None where t1 lies in the range or is not a number.
+std::optional<InletMiss> inletMiss(double inletTemperatureC);
+// The remedy in words, as the sheet and the clearance picture give it.
+QString inletRemedy(InletMiss miss);
+// How t1 misses, in few words: "t1 低于 35 ℃", "t1 高于 45 ℃".
+QString inletMissText(InletMiss miss);
+
+// Where no ψ gives a film of [h]: hmin has a maximum over ψ, so no clearance mends it.
+QString filmRemedy();
+
 // A failed check of the second window: its box, which sends the user back to choose ψ again.
 inline const QString clearanceWarningText = QStringLiteral("不符合条件,请重新选择相对间隙ψ");
 inline const QString clearanceWarningTitle = QStringLiteral("选择参数");

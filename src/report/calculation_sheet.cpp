@@ -24,11 +24,12 @@ CalculationSheet calculationSheet(const Design& design, QDate date) {
     // The values read off the pictures are checked once, for the steps and the conclusion.
     const ReadingChecks readChecks = readingChecksOf(design);
     sheet.sections = windowSteps(design, readChecks);
-    // The fits are worked out once, for the sections and the conclusion alike.
-    const std::optional<FitChoice> fitChoice = fitChoiceOf(design);
+    // The sweep, its band and the fit are worked out once, for the sections and the conclusion
+    // alike, as the clearance picture works them out.
+    const std::optional<engine::ClearanceStudy> study = clearanceStudyOf(design);
     const qsizetype fitSectionIndex = sheet.sections.size();
-    sheet.sections << fitSection(design, fitChoice) << resultsSection(design, fitChoice);
-    conclude(sheet, design, readChecks, fitSectionIndex, chosenFitName(fitChoice));
+    sheet.sections << fitSection(design, study) << resultsSection(design, study);
+    conclude(sheet, design, readChecks, fitSectionIndex, study);
     return sheet;
 }
 
@@ -76,17 +77,22 @@ QStringList plainText(const CalculationSheet& sheet) {
     sections.append(sheet.conclusion);
     for (const SheetSection& section : sections) {
         text << section.title;
-        for (const SheetLine& line : section.lines) {
+        const auto lineText = [](const SheetLine& line) {
             QString row = line.name + u"："_s + expressionOf(line);
             if (!line.note.isEmpty())
                 row += u"（"_s + line.note + u"）"_s;
-            text << row;
-        }
+            return row;
+        };
+        const qsizetype before = section.linesBeforeTable();
+        for (qsizetype i = 0; i < before; ++i)
+            text << lineText(section.lines.at(i));
         if (section.table) {
             text << section.table->headings.join(u'｜');
             for (const QStringList& row : section.table->rows)
                 text << row.join(u'｜');
         }
+        for (qsizetype i = before; i < section.lines.size(); ++i)
+            text << lineText(section.lines.at(i));
         for (const SheetFigure& figure : section.figures)
             text << figure.caption;
     }

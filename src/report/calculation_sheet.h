@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <optional>
 #include <variant>
 
@@ -51,6 +52,7 @@ struct SheetLine {
 struct ClearanceFigure {
     engine::ClearanceSweep sweep;
     ClearanceChartMarks marks;
+    std::optional<engine::FitChoice> fits;
 };
 
 struct SheetFigure {
@@ -69,6 +71,13 @@ struct SheetSection {
     QList<SheetLine> lines;
     std::optional<SheetTable> table = {};
     QList<SheetFigure> figures = {};
+    // The table stands before this many of the lines; after them all where unset.
+    std::optional<qsizetype> tableAfterLines = {};
+
+    // How many lines come before the table.
+    qsizetype linesBeforeTable() const {
+        return std::clamp<qsizetype>(tableAfterLines.value_or(lines.size()), 0, lines.size());
+    }
 };
 
 // A line of the cover: the label, and the value, or nothing where it is to be filled in by hand.

@@ -146,9 +146,9 @@ ClearanceChartLayout::ClearanceChartLayout(const QRectF& area, const engine::Cle
     const double line = metrics.height();
     const double left = area.left() + metrics.horizontalAdvance(u"00000"_s) + 10;
     const double right = area.right() - 10;
-    // A title line and the answer, a caption above each plot, the ψ labels and their caption
-    // below.
-    const double top = area.top() + line * 4;
+    // A title line, the answer and what the picture is worked out with, a caption above each
+    // plot, the ψ labels and their caption below.
+    const double top = area.top() + line * 5.2;
     const double bottom = area.bottom() - line * 3.2;
     const double gap = line * 2.2;
     const double each = std::max(10.0, (bottom - top - gap) / 2);
@@ -165,7 +165,8 @@ double ClearanceChartLayout::clearanceAt(double x) const {
 }
 
 void paintClearanceChart(QPainter& painter, const QRectF& area, const engine::ClearanceSweep& sweep,
-                         const ClearanceChartMarks& marks, const QFont& font) {
+                         const ClearanceChartMarks& marks, const QFont& font,
+                         const std::optional<engine::FitChoice>& fits) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(font);
@@ -184,13 +185,13 @@ void paintClearanceChart(QPainter& painter, const QRectF& area, const engine::Cl
                      Qt::AlignHCenter | Qt::AlignVCenter, clearanceChartTitle);
     painter.setFont(font);
 
-    // Where both checks pass, across both plots.
-    for (const auto& [from, to] : sweep.passingSpans()) {
-        const double step =
-            (sweep.to - sweep.from) / std::max<qsizetype>(1, sweep.points.size() - 1);
-        const double x1 = layout.xOf(std::max(sweep.from, from - step / 2));
-        const double x2 = layout.xOf(std::min(sweep.to, to + step / 2));
-        painter.fillRect(QRectF(x1, film.top(), x2 - x1, inlet.bottom() - film.top()), passColour);
+    // Where both checks pass, across both plots: the band as the engine found it.
+    for (const engine::PassingSpan& span : sweep.band.spans) {
+        const double x1 = layout.xOf(std::max(sweep.from, span.from));
+        const double x2 = layout.xOf(std::min(sweep.to, span.to));
+        if (x2 > x1)
+            painter.fillRect(QRectF(x1, film.top(), x2 - x1, inlet.bottom() - film.top()),
+                             passColour);
     }
     // The recommended range, as a bracket under the ψ scale and light lines through the plots.
     {
@@ -277,31 +278,30 @@ void paintClearanceChart(QPainter& painter, const QRectF& area, const engine::Cl
     if (marks.probe)
         vertical(*marks.probe, QPen(QColor(0, 0, 0, 120), 1), {});
 
-    // The answer, under the title; and why part of the span has no values, in it.
+    // The answer and what it is worked out with, under the title; and why part of the span
+    // has no values, in it.
     painter.setPen(Qt::black);
     painter.drawText(QRectF(area.left(), area.top() + metrics.height() * 1.3, area.width(),
                             metrics.height() * 1.2),
-                     Qt::AlignHCenter | Qt::AlignVCenter, clearanceAnswer(sweep));
-    if (!sweep.offTableNote.isEmpty() || !sweep.viscosityNote.isEmpty()) {
-        QStringList notes;
-        if (!sweep.viscosityNote.isEmpty())
-            notes << sweep.viscosityNote + u"，ν 按输入值计"_s;
-        if (!sweep.offTableNote.isEmpty())
-            notes << u"缺值处：%1"_s.arg(sweep.offTableNote);
-        painter.setPen(recommendedColour);
+                     Qt::AlignHCenter | Qt::AlignVCenter, clearanceAnswer(sweep, fits));
+    painter.setPen(recommendedColour);
+    painter.drawText(QRectF(area.left(), area.top() + metrics.height() * 2.5, area.width(),
+                            metrics.height() * 1.2),
+                     Qt::AlignHCenter | Qt::AlignVCenter, basisText(sweep));
+    if (!sweep.offTableNote.isEmpty()) {
         painter.drawText(film.adjusted(6, 4, -6, -4),
-                         Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap, notes.join(u'\n'));
+                         Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap,
+                         u"缺值处：%1"_s.arg(sweep.offTableNote));
     }
     painter.restore();
 }
 
-std::optional<engine::ClearanceSweep>
-clearanceSweepOf(const Design& design, std::optional<engine::ClearanceRange> alsoShow) {
-    return engine::sweepClearance(inputsOf(design), design.form1.text(form1::oilGrade),
-                                  engine::sweepPoints, alsoShow);
+std::optional<engine::ClearanceStudy> clearanceStudyOf(const Design& design) {
+    return engine::studyClearance(inputsOf(design), design.form1.text(form1::oilGrade));
 }
 
-ClearanceChartMarks clearanceMarksOf(const Design& design) {
+ClearanceChartMarks clearanceMarksOf(const Design& design,
+                                     const std::optional<engine::FitChoice>& fits) {
     ClearanceChartMarks marks;
     const Form1Sheet& f1 = design.form1;
     if (!f1.text(form1::relativeClearance).trimmed().isEmpty()) {
@@ -309,26 +309,141 @@ ClearanceChartMarks clearanceMarksOf(const Design& design) {
         if (allFinite({psi}))
             marks.currentClearance = psi;
     }
+    // The fit the checks choose; where none passes, the one that comes closest, said so.
+    const engine::FitCandidate* chosen = fits ? fits->chosenFit() : nullptr;
+    const engine::FitCandidate* fit = chosen ? chosen : fits ? fits->closestFit() : nullptr;
+    if (fit) {
+        const engine::ClearanceRange range = engine::asClearanceRatio(*fit, fits->diameterMm);
+        marks.fitRange = std::pair{range.lower, range.upper};
+        marks.fitName = fits::fitName(fit->fit) + (chosen ? QString() : u"（最接近）"_s);
+    }
     return marks;
 }
 
-QString clearanceAnswer(const engine::ClearanceSweep& sweep) {
-    const QString recommended = u"推荐范围 %1～%2"_s.arg(psiText(sweep.recommended.lower),
-                                                         psiText(sweep.recommended.upper));
-    const auto spans = sweep.passingSpans();
-    if (spans.isEmpty()) {
+namespace {
+
+// Of a span's end, what lies beyond it where that is not a failing check.
+QString beyondEnd(engine::SpanEnd end, double psi, bool below) {
+    if (end != engine::SpanEnd::NoValues)
+        return {};
+    return u"ψ %1 %2 时超出表列范围，无法校验"_s.arg(below ? u"<"_s : u">"_s, psiText(psi));
+}
+
+// What to do where no ψ passes: the film's remedy where it fails everywhere it was worked out,
+// else the inlet temperature's by the side the design's own t1 misses on.
+QString remedyWhereNothingPasses(const engine::ClearanceSweep& sweep) {
+    const bool filmAnywhere =
+        std::any_of(sweep.points.cbegin(), sweep.points.cend(),
+                    [](const engine::SweepPoint& p) { return p.filmPasses.value_or(false); });
+    if (!filmAnywhere)
+        return engine::filmRemedy();
+    std::optional<engine::InletMiss> miss;
+    if (sweep.designPoint && sweep.designPoint->inletTemperature)
+        miss = engine::inletMiss(*sweep.designPoint->inletTemperature);
+    if (!miss) {
+        // The design's own t1 passes, or has no value: the side most of the span misses on.
+        int cold = 0;
+        int warm = 0;
+        for (const engine::SweepPoint& p : sweep.points)
+            if (p.inletTemperature && p.filmPasses.value_or(false)) {
+                const std::optional<engine::InletMiss> m = engine::inletMiss(*p.inletTemperature);
+                cold += m == engine::InletMiss::TooCold;
+                warm += m == engine::InletMiss::TooWarm;
+            }
+        if (cold || warm)
+            miss = warm > cold ? engine::InletMiss::TooWarm : engine::InletMiss::TooCold;
+    }
+    return miss ? engine::inletRemedy(*miss) : QString();
+}
+
+} // namespace
+
+QString bandText(const engine::PassingBand& band) {
+    QStringList parts;
+    for (const engine::PassingSpan& span : band.spans) {
+        const bool openBelow = span.below == engine::SpanEnd::Searched;
+        const bool openAbove = span.above == engine::SpanEnd::Searched;
+        QString text;
+        QStringList notes;
+        if (openBelow && openAbove) {
+            text = u"ψ = %1～%2"_s.arg(psiText(span.from), psiText(span.to));
+            notes << u"所算全部范围均满足"_s;
+        } else if (openAbove) {
+            text = u"ψ ≥ %1"_s.arg(psiText(span.from));
+            notes << u"算至 ψ=%1 仍满足"_s.arg(psiText(span.to));
+        } else if (openBelow) {
+            text = u"ψ ≤ %1"_s.arg(psiText(span.to));
+            notes << u"算至 ψ=%1 仍满足"_s.arg(psiText(span.from));
+        } else {
+            text = u"ψ = %1～%2"_s.arg(psiText(span.from), psiText(span.to));
+        }
+        for (const QString& note :
+             {beyondEnd(span.below, span.from, true), beyondEnd(span.above, span.to, false)})
+            if (!note.isEmpty())
+                notes << note;
+        if (!notes.isEmpty())
+            text += u"（%1）"_s.arg(notes.join(u'；'));
+        parts << text;
+    }
+    return parts.join(u'、');
+}
+
+QString bandInMillimetres(const engine::PassingBand& band, double diameterMm) {
+    QStringList parts;
+    const auto mm = [diameterMm](double psi) {
+        return formatSignificant(engine::diametralClearance(diameterMm, psi), 3);
+    };
+    for (const engine::PassingSpan& span : band.spans) {
+        if (span.above == engine::SpanEnd::Searched && span.below != engine::SpanEnd::Searched)
+            parts << u"Δ ≥ %1 mm"_s.arg(mm(span.from));
+        else if (span.below == engine::SpanEnd::Searched && span.above != engine::SpanEnd::Searched)
+            parts << u"Δ ≤ %1 mm"_s.arg(mm(span.to));
+        else
+            parts << u"Δ = %1～%2 mm"_s.arg(mm(span.from), mm(span.to));
+    }
+    return parts.join(u'、');
+}
+
+QString recommendedText(const engine::ClearanceRange& range) {
+    return FormatNumber(range.lower, Mask::Decimals4) + u'～' +
+           FormatNumber(range.upper, Mask::Decimals4);
+}
+
+QString basisText(const engine::ClearanceSweep& sweep) {
+    return u"按%1 计算，ε、Cμ、Cq 逐点查表五至表七"_s.arg(
+        engine::viscosityUsedText(sweep.viscosity, sweep.meanTemperature));
+}
+
+QString clearanceAnswer(const engine::ClearanceSweep& sweep,
+                        const std::optional<engine::FitChoice>& fits) {
+    const QString recommended = u"推荐范围 %1"_s.arg(recommendedText(sweep.recommended));
+    if (sweep.band.isEmpty()) {
         const bool computed =
             std::any_of(sweep.points.cbegin(), sweep.points.cend(),
                         [](const engine::SweepPoint& p) { return p.filmThickness.has_value(); });
         if (!computed)
             return u"尚无法计算 hmin（%1）"_s.arg(recommended);
-        return u"在 ψ=%1～%2 内没有同时满足两项校验的相对间隙（%3）"_s.arg(
-            psiText(sweep.from), psiText(sweep.to), recommended);
+        QString answer = u"在 ψ=%1～%2 内没有同时满足两项校验的相对间隙（%3）"_s.arg(
+            psiText(sweep.band.searchedFrom), psiText(sweep.band.searchedTo), recommended);
+        if (const QString remedy = remedyWhereNothingPasses(sweep); !remedy.isEmpty())
+            answer += u"；"_s + remedy;
+        return answer;
     }
-    QStringList parts;
-    for (const auto& [from, to] : spans)
-        parts << u"%1～%2"_s.arg(psiText(from), psiText(to));
-    return u"ψ 在 %1 之间两项校验均满足（%2）"_s.arg(parts.join(u'、'), recommended);
+    const engine::PassingSpan& first = sweep.band.spans.first();
+    const bool oneClosedSpan = sweep.band.spans.size() == 1 &&
+                               first.below == engine::SpanEnd::Fails &&
+                               first.above == engine::SpanEnd::Fails;
+    QString answer = oneClosedSpan
+                         ? u"ψ 在 %1～%2 之间两项校验均满足（%3）"_s.arg(
+                               psiText(first.from), psiText(first.to), recommended)
+                         : u"两项校验均满足：%1（%2）"_s.arg(bandText(sweep.band), recommended);
+    if (fits) {
+        if (const engine::FitCandidate* fit = fits->chosenFit())
+            answer += u"；按校验选配合 %1"_s.arg(fits::fitName(fit->fit));
+        else
+            answer += u"；没有配合的间隙全在此范围内"_s;
+    }
+    return answer;
 }
 
 QString describePoint(const engine::ClearanceSweep& sweep, const engine::SweepPoint& point) {

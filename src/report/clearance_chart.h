@@ -2,6 +2,7 @@
 
 #include "clearance_sweep.h"
 #include "design.h"
+#include "fit_choice.h"
 
 #include <QFont>
 #include <QRectF>
@@ -45,19 +46,33 @@ private:
     double to_ = 1;
 };
 
-// The sweep and the marks of a design as the picture shows them: the design's fields as the
-// engine reads them, the oil chosen, the ψ typed.
-// `alsoShow` widens the span of ψ to take in another range, a fit's, say.
-std::optional<engine::ClearanceSweep>
-clearanceSweepOf(const Design& design, std::optional<engine::ClearanceRange> alsoShow = {});
-ClearanceChartMarks clearanceMarksOf(const Design& design);
+// The sweep, its band and the fit the checks choose for a design, as the picture and the sheet
+// show them: the design's fields as the engine reads them, the oil chosen, the ψ typed.
+std::optional<engine::ClearanceStudy> clearanceStudyOf(const Design& design);
+// The marks: the ψ typed, and the range of the fit the checks choose.
+ClearanceChartMarks clearanceMarksOf(const Design& design,
+                                     const std::optional<engine::FitChoice>& fits);
 
 void paintClearanceChart(QPainter& painter, const QRectF& area, const engine::ClearanceSweep& sweep,
-                         const ClearanceChartMarks& marks, const QFont& font);
+                         const ClearanceChartMarks& marks, const QFont& font,
+                         const std::optional<engine::FitChoice>& fits = {});
 
 // What the picture answers, in one sentence: the span of ψ where both checks pass (or that there
-// is none), and how it lies to the recommended range.
-QString clearanceAnswer(const engine::ClearanceSweep& sweep);
+// is none, and what to do), the recommended range, and the fit the checks choose.
+QString clearanceAnswer(const engine::ClearanceSweep& sweep,
+                        const std::optional<engine::FitChoice>& fits = {});
+
+// Where both checks pass, in ψ: "ψ = 0.00103～0.00167", "ψ ≥ 0.00133（算至 ψ=0.00589 仍满足）";
+// empty where nowhere.
+QString bandText(const engine::PassingBand& band);
+// The same in mm of diametral clearance on the bore d: "Δ = 0.103～0.167 mm".
+QString bandInMillimetres(const engine::PassingBand& band, double diameterMm);
+
+// The recommended range as the first window writes it: "0.0009～0.0015".
+QString recommendedText(const engine::ClearanceRange& range);
+
+// Which ν and tm the picture works with: "按输入的 ν=20 mm²/s、tm=50 ℃ 计算，…".
+QString basisText(const engine::ClearanceSweep& sweep);
 
 // A point of the sweep in words: "ψ=0.0015：hmin=30 μm（〔h〕=19 μm），t1=42.98 ℃，均满足".
 QString describePoint(const engine::ClearanceSweep& sweep, const engine::SweepPoint& point);

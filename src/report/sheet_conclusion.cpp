@@ -1,6 +1,8 @@
 #include "sheet_conclusion.h"
 
+#include "clearance_chart.h"
 #include "reading_checks.h"
+#include "verdicts.h"
 
 using namespace Qt::StringLiterals;
 
@@ -9,35 +11,41 @@ namespace bearing::report {
 namespace {
 
 using Kind = SheetLine::Kind;
+using Outcome = checks::ReadingCheck::Outcome;
 
-// The values typed where the program reads otherwise off the picture, or finds nothing to read:
-// each said in full ("ε = 0.5 与表五读数 ε ≈ 0.583 不符"), and their symbols.
-struct Disagreements {
-    QStringList found;
-    QStringList symbols;
+// The values typed that the program reads otherwise off the picture, and those it finds nothing
+// to check by: each said in full, and their symbols.
+struct ReadingFindings {
+    QStringList disagree;
+    QStringList disagreeSymbols;
+    QStringList unchecked;
+    QStringList uncheckedSymbols;
 };
 
-Disagreements disagreeingReadings(const Design& design, const ReadingChecks& readChecks) {
-    QStringList found;
-    QStringList symbols;
-    const auto note = [&found, &symbols](const std::optional<checks::ReadingCheck>& check,
-                                         const QString& typed) {
-        if (!check || check->outcome == checks::ReadingCheck::Outcome::Agrees)
+ReadingFindings readingFindings(const Design& design, const ReadingChecks& readChecks) {
+    ReadingFindings found;
+    const auto note = [&found](const std::optional<checks::ReadingCheck>& check,
+                               const QString& typed) {
+        if (!check || check->outcome == Outcome::Agrees)
             return;
-        found << (check->outcome == checks::ReadingCheck::Outcome::Disagrees
-                      ? u"%1 = %2 与%3 不符"_s.arg(check->symbol, typed, check->reading)
-                      : u"%1 = %2 无法查表核对（%3）"_s.arg(check->symbol, typed, check->reading));
-        symbols << check->symbol;
+        if (check->outcome == Outcome::Disagrees) {
+            found.disagree << u"%1 = %2 与%3 不符"_s.arg(check->symbol, typed, check->reading);
+            found.disagreeSymbols << check->symbol;
+        } else {
+            found.unchecked << u"%1 = %2 无法核对（%3）"_s.arg(check->symbol, typed,
+                                                               check->reading);
+            found.uncheckedSymbols << check->symbol;
+        }
     };
     for (Form1Id id : checks::form1Readings)
         note(readChecks.of(id), design.form1.text(id).trimmed());
     for (Form2Id id : checks::form2Readings)
         note(readChecks.of(id), design.form2.text(id).trimmed());
-    return {found, symbols};
+    return found;
 }
 
 // The checks of some sections, by how they came out.
-struct Outcome {
+struct Outcomes {
     QStringList passed;
     QStringList failed;
     QStringList open;
@@ -56,16 +64,66 @@ Verdict worse(Verdict a, Verdict b) {
                                                                 : Verdict::Passed;
 }
 
-// The design's checks, as the windows make them, decide the first sentence; the checks at the
-// fit's extreme clearances get one of their own, since another fit or another ψ mends them.
-void concludeWith(CalculationSheet& sheet, qsizetype fitSectionIndex, const QString& fitName,
-                  const Disagreements& disagreeing) {
+// The design's own t1 where it misses the range, for the textbook's remedy.
+std::optional<engine::InletMiss> designInletMiss(const Design& design) {
+    const std::optional<double> t1 = design.form2.given(Form2Id::Textt1);
+    return t1 ? engine::inletMiss(*t1) : std::nullopt;
+}
+
+QString designSentence(const Outcomes& design, const Design& source) {
+    switch (design.verdict()) {
+    case Verdict::Failed: {
+        QString said = u"本设计不符合要求：%1未通过。"_s.arg(design.failed.join(u'、'));
+        if (const auto miss = designInletMiss(source))
+            said += engine::inletRemedy(*miss) + u'。';
+        if (!design.open.isEmpty())
+            said += u"另有%1未校验。"_s.arg(design.open.join(u'、'));
+        return said;
+    }
+    case Verdict::NotChecked:
+        return u"本设计尚未完成校验：%1未校验。"_s.arg(design.open.join(u'、'));
+    case Verdict::Passed:
+        break;
+    }
+    return u"%1均符合要求。"_s.arg(design.passed.join(u'、'));
+}
+
+// What the fit section found, in a sentence: the fit chosen and its ends, or that none passes
+// and how the closest fails.
+QString fitSentence(const Outcomes& fit, const std::optional<engine::ClearanceStudy>& study) {
+    if (!study || !study->fits)
+        return {};
+    const engine::FitChoice& choice = *study->fits;
+    if (const engine::FitCandidate* chosen = choice.chosenFit())
+        return u"按校验选用配合 %1，其最小、最大间隙处的两项校验均满足。"_s.arg(
+            fits::fitName(chosen->fit));
+    QString said = study->sweep.band.isEmpty()
+                       ? u"没有同时满足两项校验的相对间隙，也就没有可选的配合。"_s
+                       : u"没有一个配合的间隙全在校验通过的范围（%1）内"_s.arg(
+                             bandInMillimetres(study->sweep.band, choice.diameterMm));
+    if (const engine::FitCandidate* closest = choice.closestFit()) {
+        QStringList findings;
+        if (!fit.failed.isEmpty())
+            findings << u"%1未通过"_s.arg(fit.failed.join(u'、'));
+        if (!fit.open.isEmpty())
+            findings << u"%1未校验"_s.arg(fit.open.join(u'、'));
+        said += u"；重叠最多的 %1%2"_s.arg(fits::fitName(closest->fit),
+                                           findings.isEmpty() ? QString()
+                                                              : u"，"_s + findings.join(u'，'));
+    }
+    return said.endsWith(u'。') ? said : said + u'。';
+}
+
+} // namespace
+
+void conclude(CalculationSheet& sheet, const Design& design, const ReadingChecks& readChecks,
+              qsizetype fitSectionIndex, const std::optional<engine::ClearanceStudy>& study) {
     sheet.conclusion = {u"结论"_s, {}};
-    Outcome design;
-    Outcome fit;
+    Outcomes own;
+    Outcomes fit;
     for (qsizetype i = 0; i < sheet.sections.size(); ++i) {
         const SheetSection& section = std::as_const(sheet.sections)[i];
-        Outcome& outcome = i == fitSectionIndex ? fit : design;
+        Outcomes& outcome = i == fitSectionIndex ? fit : own;
         for (const SheetLine& line : section.lines) {
             if (line.kind != Kind::Check)
                 continue;
@@ -85,55 +143,29 @@ void concludeWith(CalculationSheet& sheet, qsizetype fitSectionIndex, const QStr
             }
         }
     }
-    sheet.overall = worse(design.verdict(), fit.verdict());
-    const QString fitSays = u"按配合 %1 的极限间隙验算，"_s.arg(fitName);
-    QStringList fitFindings;
-    if (!fit.failed.isEmpty())
-        fitFindings << u"%1未通过"_s.arg(fit.failed.join(u'、'));
-    if (!fit.open.isEmpty())
-        fitFindings << u"%1未校验"_s.arg(fit.open.join(u'、'));
-    const QString anotherFit =
-        fit.failed.isEmpty() ? QString() : u"，应另选配合或重新选择相对间隙ψ"_s;
-    switch (design.verdict()) {
-    case Verdict::Failed:
-        sheet.summary = u"本设计不符合要求：%1未通过。"_s.arg(design.failed.join(u'、'));
-        if (!design.open.isEmpty())
-            sheet.summary += u"另有%1未校验。"_s.arg(design.open.join(u'、'));
-        break;
-    case Verdict::NotChecked:
-        sheet.summary = u"本设计尚未完成校验：%1未校验。"_s.arg(design.open.join(u'、'));
-        break;
-    case Verdict::Passed:
-        if (fitFindings.isEmpty()) {
-            sheet.summary = u"各项校验均符合要求。"_s;
-        } else {
-            // Said of the design's checks by name, so that it cannot be read as all of them.
-            sheet.summary = u"%1均符合要求，但%2%3%4。"_s.arg(design.passed.join(u'、'), fitSays,
-                                                              fitFindings.join(u'，'), anotherFit);
-            fitFindings.clear();
-        }
-        break;
-    }
-    if (!fitFindings.isEmpty())
-        sheet.summary += fitSays + fitFindings.join(u'，') + anotherFit + u'。';
+    // No fit to choose is a failure of the fit section, whatever its closest fit's ends say.
+    const bool noFit = study && study->fits && !study->fits->chosenFit();
+    sheet.overall = worse(own.verdict(), noFit ? Verdict::Failed : fit.verdict());
+    sheet.summary = designSentence(own, design) + fitSentence(fit, study);
     // A check made on a value read wrong proves nothing: say which.
-    if (!disagreeing.found.isEmpty()) {
-        SheetLine readings = choiceLine(u"读数核对"_s, disagreeing.found.join(u"；"_s));
-        readings.verdict = Verdict::Failed;
-        sheet.conclusion.lines.append(readings);
+    const ReadingFindings readings = readingFindings(design, readChecks);
+    if (!readings.disagree.isEmpty()) {
+        SheetLine line = choiceLine(u"读数核对"_s, readings.disagree.join(u"；"_s));
+        line.verdict = Verdict::Failed;
+        sheet.conclusion.lines.append(line);
         sheet.summary += u"此外，%1 的输入值与查表读数不符，须核对后重新计算。"_s.arg(
-            disagreeing.symbols.join(u'、'));
+            readings.disagreeSymbols.join(u'、'));
+    }
+    if (!readings.unchecked.isEmpty()) {
+        SheetLine line = choiceLine(u"无法核对"_s, readings.unchecked.join(u"；"_s));
+        line.verdict = Verdict::NotChecked;
+        sheet.conclusion.lines.append(line);
+        sheet.summary += u"%1 的输入值无法查表核对，请按所用资料确认。"_s.arg(
+            readings.uncheckedSymbols.join(u'、'));
     }
     SheetLine line = choiceLine(u"设计结论"_s, sheet.summary);
     line.verdict = sheet.overall;
     sheet.conclusion.lines.append(line);
-}
-
-} // namespace
-
-void conclude(CalculationSheet& sheet, const Design& design, const ReadingChecks& readChecks,
-              qsizetype fitSectionIndex, const QString& fitName) {
-    concludeWith(sheet, fitSectionIndex, fitName, disagreeingReadings(design, readChecks));
 }
 
 } // namespace bearing::report

@@ -197,10 +197,13 @@ private:
                             painter.drawLine(QPointF(0, y), QPointF(width, y));
                             painter.restore();
                         }};
-        for (const SheetLine& line : section.lines)
-            blocks << row(line, names, conclusion);
+        const qsizetype before = section.linesBeforeTable();
+        for (qsizetype i = 0; i < before; ++i)
+            blocks << row(section.lines.at(i), names, conclusion);
         if (section.table)
             blocks << table(*section.table);
+        for (qsizetype i = before; i < section.lines.size(); ++i)
+            blocks << row(section.lines.at(i), names, conclusion);
         for (const SheetFigure& figure : section.figures)
             blocks << this->figure(figure);
     }
@@ -282,7 +285,8 @@ private:
                     painter.scale(width / screenWidth, width / screenWidth);
                     const QRectF area(0, 0, screenWidth, screenWidth * ratio);
                     if (const auto* chart = std::get_if<ClearanceFigure>(&picture))
-                        paintClearanceChart(painter, area, chart->sweep, chart->marks, face);
+                        paintClearanceChart(painter, area, chart->sweep, chart->marks, face,
+                                            chart->fits);
                     else
                         paintBearingSketch(painter, area, std::get<BearingSketch>(picture), face);
                     painter.restore();

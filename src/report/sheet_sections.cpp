@@ -1,13 +1,13 @@
 #include "sheet_sections.h"
 
 #include "catalogues.h"
-#include "clearance_sweep.h"
+#include "clearance_chart.h"
 #include "design_inputs.h"
 #include "formulas.h"
-#include "iso_fits.h"
 #include "numbers.h"
 #include "paper_numbers.h"
 #include "quantities.h"
+#include "readings.h"
 #include "sheet_common.h"
 #include "verdicts.h"
 
@@ -18,160 +18,294 @@ namespace bearing::report {
 namespace {
 
 using Kind = SheetLine::Kind;
+using engine::FitCandidate;
+using engine::FitEnd;
+using engine::SweepPoint;
 
-QString mm(double micrometres) {
-    return onPaper(micrometres / 1000);
-}
-
-// A deviation with its sign, in mm: "+0.087", "0", "-0.072".
+// A limit deviation as a drawing writes it, in mm to three decimals: "+0.022", "0", "-0.120".
 QString deviation(int micrometres) {
-    return micrometres > 0 ? u'+' + mm(micrometres) : mm(micrometres);
+    if (micrometres == 0)
+        return u"0"_s;
+    const QString mm = QString::number(micrometres / 1000.0, 'f', 3);
+    return micrometres > 0 ? u'+' + mm : mm;
 }
 
-// A check the sheet makes itself at a fit's clearance, through the engine with the program's
-// readings: passed, failed, or not made (and why).
-SheetLine fitCheck(const QString& name, const QString& condition, std::optional<bool> passes,
-                   const QString& why) {
+// A tolerance class with its limits: "H6(+0.022/0)", "d6(-0.120/-0.142)".
+QString toleranceClass(QChar letter, int grade, const fits::Limits& limits) {
+    return u"%1%2(%3/%4)"_s.arg(letter).arg(grade).arg(deviation(limits.upperMicrometres),
+                                                       deviation(limits.lowerMicrometres));
+}
+
+QString holeOf(const FitCandidate& c) {
+    return toleranceClass(u'H', c.fit.holeGrade, c.hole);
+}
+
+QString shaftOf(const FitCandidate& c) {
+    return toleranceClass(QLatin1Char(c.fit.shaftLetter), c.fit.shaftGrade, c.shaft);
+}
+
+// The fit as a drawing gives it: "φ100 H6(+0.022/0)/d6(-0.120/-0.142)".
+QString fitOnDrawing(const FitCandidate& c, double diameterMm) {
+    return u"φ%1 %2/%3"_s.arg(onPaper(diameterMm), holeOf(c), shaftOf(c));
+}
+
+// A clearance in mm as a drawing gives it: three decimals, the zeros kept ("0.120").
+QString threeDecimals(double mm) {
+    return QString::number(mm, 'f', 3);
+}
+
+QString clearanceRange(const FitCandidate& c) {
+    return u"%1～%2"_s.arg(threeDecimals(c.smallestMm), threeDecimals(c.largestMm));
+}
+
+// The film where table 5 has nothing to read because ε < 0.3 there: ε below its first column,
+// so hmin lies above the film at that ε.
+std::optional<double> filmBoundWhereLightlyLoaded(const SweepPoint& p, double diameterMm) {
+    if (!p.lightlyLoaded)
+        return std::nullopt;
+    const QStringList& columns =
+        readings::tableData(readings::CoefficientTable::LoadCoefficient).columns;
+    const double firstColumn = ReadNumber(columns.first());
+    return engine::filmThickness(p.clearanceRatio, diameterMm, firstColumn);
+}
+
+// How a fit's end came out, in a table cell: "满足", what fails ("t1=47.06 ℃>45 ℃"), or why it
+// could not be checked.
+QString endCell(const FitEnd& end) {
+    const SweepPoint& p = end.point;
+    if (!p.checked())
+        return p.lightlyLoaded ? u"ε<0.3，无法查表"_s : u"无法校验"_s;
+    if (p.passes())
+        return u"满足"_s;
+    QStringList fails;
+    if (!*p.filmPasses)
+        fails << u"hmin=%1 μm<〔h〕"_s.arg(onPaper(*p.filmThickness));
+    if (const auto miss = engine::inletMiss(*p.inletTemperature))
+        fails << u"t1=%1 ℃%2%3 ℃"_s.arg(
+            onPaper(*p.inletTemperature), *miss == engine::InletMiss::TooWarm ? u">"_s : u"<"_s,
+            FormatNumber(*miss == engine::InletMiss::TooWarm ? engine::warmestInletC
+                                                             : engine::coolestInletC));
+    return fails.join(u'，');
+}
+
+SheetTable candidatesTable(const engine::FitChoice& choice) {
+    SheetTable table{{u"配合"_s, u"孔"_s, u"轴"_s, u"间隙/mm"_s, u"最小间隙处"_s, u"最大间隙处"_s},
+                     {}};
+    for (qsizetype i : choice.listed()) {
+        const FitCandidate& c = choice.candidates.at(i);
+        QString name = fits::fitName(c.fit);
+        if (choice.chosen == i)
+            name += u"（选用）"_s;
+        else if (choice.closest == i)
+            name += u"（最接近）"_s;
+        table.rows << QStringList{name,
+                                  holeOf(c),
+                                  shaftOf(c),
+                                  clearanceRange(c),
+                                  endCell(c.smallest),
+                                  endCell(c.largest)};
+    }
+    return table;
+}
+
+// Where a fit's end lies: "最小间隙 Δ=0.120 mm，ψ=Δ/d=0.0012".
+QString endPlace(const QString& which, const FitEnd& end) {
+    return u"%1 Δ=%2 mm，ψ=Δ/d=%3"_s.arg(which, threeDecimals(end.clearanceMm),
+                                         onPaper(end.point.clearanceRatio));
+}
+
+QString epsilonOf(const SweepPoint& p) {
+    return p.eccentricity ? u"ε≈%1"_s.arg(FormatNumber(*p.eccentricity, Mask::Decimals3))
+                          : missingValue;
+}
+
+SheetLine checkLine(const QString& name, const QString& condition, Verdict verdict,
+                    const QString& value, const QString& note = {}) {
     SheetLine line;
     line.kind = Kind::Check;
     line.name = name;
     line.conditions = {condition};
-    if (!passes) {
-        line.verdict = Verdict::NotChecked;
-        line.value = u"未校验"_s;
-        line.note = why.isEmpty() ? u"按当前数据无法计算"_s : why;
-    } else {
-        line.verdict = *passes ? Verdict::Passed : Verdict::Failed;
-        line.value = *passes ? u"满足"_s : u"不满足，应另选配合或重新选择相对间隙ψ"_s;
-    }
+    line.verdict = verdict;
+    line.value = value;
+    line.note = note;
     return line;
 }
 
-// A value on paper, or the missing mark.
-QString onPaperOr(const std::optional<double>& value) {
-    return value ? onPaper(*value) : missingValue;
+// Why nothing can be read where the bearing is lightly loaded.
+QString lightLoadReason(const SweepPoint& p) {
+    return u"此处 CF=%1 小于表五该行的最小值，ε<0.3，轴承载荷很轻，表中无值可查"_s.arg(
+        onPaper(p.loadCoefficient.value_or(0)));
+}
+
+// Why a check at a fit's end cannot be made.
+QString whyNotChecked(const SweepPoint& p) {
+    if (p.lightlyLoaded)
+        return lightLoadReason(p);
+    return p.offTable.isEmpty() ? u"按当前数据无法计算"_s : p.offTable;
+}
+
+SheetLine filmAtEnd(const QString& which, const FitEnd& end, double diameterMm) {
+    const SweepPoint& p = end.point;
+    const QString name = u"%1时油膜校验"_s.arg(which);
+    QString condition = endPlace(which, end);
+    if (p.filmThickness && p.permissibleFilm) {
+        const bool ok = *p.filmPasses;
+        condition += u"：%1，hmin = %2 μm %3 〔h〕 = %4 μm，%5"_s.arg(
+            epsilonOf(p), onPaper(*p.filmThickness), ok ? u"≥"_s : u"<"_s,
+            onPaper(*p.permissibleFilm), holds(ok));
+        return ok ? checkLine(name, condition, Verdict::Passed, u"满足"_s)
+                  : checkLine(name, condition, Verdict::Failed,
+                              u"不满足，应另选配合或重新选择相对间隙ψ"_s);
+    }
+    // Lightly loaded: ε lies below 0.3, so hmin lies above its value at ε = 0.3.
+    if (const auto bound = filmBoundWhereLightlyLoaded(p, diameterMm);
+        bound && p.permissibleFilm && *bound >= *p.permissibleFilm) {
+        condition += u"：ε<0.3，hmin > ψ·1000·d·(1-0.3)/2 = %1 μm ≥ 〔h〕 = %2 μm，满足"_s.arg(
+            onPaper(*bound), onPaper(*p.permissibleFilm));
+        return checkLine(name, condition, Verdict::Passed, u"满足"_s);
+    }
+    return checkLine(name, condition, Verdict::NotChecked, u"未校验"_s, whyNotChecked(p));
+}
+
+SheetLine inletAtEnd(const QString& which, const FitEnd& end, const engine::ClearanceSweep& sweep) {
+    const SweepPoint& p = end.point;
+    const QString name = u"%1时进油温度校验"_s.arg(which);
+    QString condition = endPlace(which, end);
+    // Lightly loaded, t1 cannot be worked out; the way it goes towards this end may still
+    // tell how the end comes out.
+    if (!p.inletTemperature && p.lightlyLoaded) {
+        QString note = lightLoadReason(p);
+        const std::optional<engine::InletTrend> trend =
+            engine::inletTrendAt(sweep, p.clearanceRatio);
+        if (trend)
+            note += u"；t1 随 ψ 趋近此端而%1，在表五边界 ψ=%2 处为 %3 ℃"_s.arg(
+                trend->fallingTowards ? u"降低"_s : u"升高"_s, onPaper(trend->clearanceRatio),
+                onPaper(trend->inletTemperature));
+        if (trend && trend->miss)
+            return checkLine(
+                name, condition, Verdict::Failed,
+                u"按 t1 的变化趋势判断不满足：%1"_s.arg(engine::inletRemedy(*trend->miss)), note);
+        return checkLine(name, condition, Verdict::NotChecked, u"未校验"_s, note);
+    }
+    if (!p.inletTemperature)
+        return checkLine(name, condition, Verdict::NotChecked, u"未校验"_s, whyNotChecked(p));
+    const std::optional<engine::InletMiss> miss = engine::inletMiss(*p.inletTemperature);
+    condition += u"：%1，t1 = %2 ℃，%3 %4"_s.arg(epsilonOf(p), onPaper(*p.inletTemperature),
+                                                 inletTemperatureRange(), holds(!miss));
+    return miss ? checkLine(name, condition, Verdict::Failed,
+                            u"不满足：%1"_s.arg(engine::inletRemedy(*miss)))
+                : checkLine(name, condition, Verdict::Passed, u"满足"_s);
+}
+
+// What the range manufacture must hold gives for this ψ, since for most ψ it lies wholly above
+// Δ and cannot sort the fits.
+QString rangeRemark(double psi) {
+    const double meetsAbove = engine::clearanceRatioWhereSmallestMeetsDesign();
+    const double meetsBelow = engine::clearanceRatioWhereLargestMeetsDesign();
+    const QString at = u"ψ=%1 时"_s.arg(onPaper(psi));
+    if (psi > meetsAbove)
+        return at + u"此式给出的范围整体大于 Δ（ψ > %1 时皆然），不宜用来取舍配合；"
+                    u"下面按配合两端间隙处的校验选择"_s.arg(onPaper(meetsAbove));
+    if (psi < meetsBelow)
+        return at + u"此式给出的范围整体小于 Δ（ψ < %1 时皆然），不宜用来取舍配合；"
+                    u"下面按配合两端间隙处的校验选择"_s.arg(onPaper(meetsBelow));
+    return at + u"此式给出的范围包含 Δ；配合仍按其两端间隙处的校验选择"_s;
+}
+
+// The lines of Δ, its range and where both checks pass.
+void clearanceLines(SheetSection& section, const engine::Results& results, double psi,
+                    const engine::ClearanceStudy* study, double diameterMm) {
+    const auto value = [](const std::optional<double>& v) {
+        return v ? onPaper(*v) : missingValue;
+    };
+    section.lines << choiceLine(u"直径间隙"_s,
+                                u"Δ = d·ψ = %1 mm"_s.arg(value(results.diametralClearance)))
+                  << choiceLine(u"间隙范围"_s,
+                                u"Δmin～Δmax = %1～%2 mm"_s.arg(value(results.smallestClearance),
+                                                                value(results.largestClearance)),
+                                u"制造应保证的直径间隙"_s)
+                  << choiceLine(u"说明"_s, rangeRemark(psi));
+    if (!study)
+        return;
+    const engine::PassingBand& band = study->sweep.band;
+    section.lines << choiceLine(
+        u"校验通过范围"_s,
+        band.isEmpty() ? u"没有同时满足两项校验的相对间隙"_s
+                       : u"%1，即 %2"_s.arg(bandText(band), bandInMillimetres(band, diameterMm)),
+        u"按程序查表所得 ε、Cμ、Cq 逐点计算 hmin 与 t1"_s);
+}
+
+// The fit chosen with its four end checks; or, where none passes, the plain word and the fit
+// that comes closest with what fails where.
+void choiceLines(SheetSection& section, const engine::ClearanceStudy& study) {
+    const engine::FitChoice& choice = *study.fits;
+    const double d = choice.diameterMm;
+    const FitCandidate* fit = choice.chosenFit();
+    if (fit) {
+        section.lines << choiceLine(
+            u"选用配合"_s, fitOnDrawing(*fit, d),
+            u"间隙 %1 mm 全在校验通过的范围内，两端均满足；"
+            u"在这样的配合中公差最宽，最为经济"_s.arg(clearanceRange(*fit)));
+    } else {
+        SheetLine none = choiceLine(
+            u"选用配合"_s, u"无满足要求的配合"_s,
+            study.sweep.band.isEmpty()
+                ? u"没有同时满足两项校验的间隙"_s
+                : u"没有一个配合的间隙全在 %1 之内"_s.arg(bandInMillimetres(study.sweep.band, d)));
+        none.verdict = Verdict::Failed;
+        section.lines << none;
+        fit = choice.closestFit();
+        if (!fit)
+            return;
+        section.lines << choiceLine(
+            u"最接近的配合"_s, fitOnDrawing(*fit, d),
+            u"间隙 %1 mm，与校验通过的范围重叠最多；两端校验如下"_s.arg(clearanceRange(*fit)));
+    }
+    section.lines << filmAtEnd(u"最小间隙"_s, fit->smallest, d)
+                  << filmAtEnd(u"最大间隙"_s, fit->largest, d)
+                  << inletAtEnd(u"最小间隙"_s, fit->smallest, study.sweep)
+                  << inletAtEnd(u"最大间隙"_s, fit->largest, study.sweep);
 }
 
 } // namespace
 
-std::optional<FitChoice> fitChoiceOf(const Design& design) {
+QString chosenFitName(const std::optional<engine::ClearanceStudy>& study) {
+    const engine::FitCandidate* fit = study && study->fits ? study->fits->chosenFit() : nullptr;
+    return fit ? fits::fitName(fit->fit) : QString();
+}
+
+SheetSection fitSection(const Design& design, const std::optional<engine::ClearanceStudy>& study) {
+    SheetSection section{u"八 配合选择与间隙验算"_s, {}};
     const std::optional<double> d = design.form1.given(form1::journalDiameter);
     const std::optional<double> psi = design.form1.given(form1::relativeClearance);
-    if (!d || !psi || *d <= 0 || *psi <= 0)
-        return std::nullopt;
-    // Δ and its range as the engine works them out, rounded as the window shows them and
-    // section 七 prints them: the fits are judged against the range printed.
-    const engine::Results results = engine::evaluate(inputsOf(design));
-    FitChoice choice;
-    choice.diameterMm = *d;
-    choice.clearanceMm = results.diametralClearance;
-    choice.smallestMm = results.smallestClearance;
-    choice.largestMm = results.largestClearance;
-    if (choice.clearanceMm && choice.smallestMm && choice.largestMm)
-        choice.proposals =
-            fits::proposeFits(*d, *choice.clearanceMm, *choice.smallestMm, *choice.largestMm);
-    return choice;
-}
-
-QString chosenFitName(const std::optional<FitChoice>& choice) {
-    const fits::Proposal* chosen = choice ? choice->chosen() : nullptr;
-    return chosen ? fits::fitName(chosen->fit) : QString();
-}
-
-SheetSection fitSection(const Design& design, const std::optional<FitChoice>& choice) {
-    SheetSection section{u"八 配合选择与间隙验算"_s, {}};
-    if (!choice) {
+    if (!d || !psi || *d <= 0 || *psi <= 0) {
         section.lines << choiceLine(u"配合"_s, missingValue, u"缺少 d 或 ψ，无法选择配合"_s);
         return section;
     }
-    section.lines << choiceLine(u"直径间隙"_s,
-                                u"Δ = d·ψ = %1 mm"_s.arg(onPaperOr(choice->clearanceMm)))
-                  << choiceLine(u"间隙范围"_s,
-                                u"Δmin～Δmax = %1～%2 mm"_s.arg(onPaperOr(choice->smallestMm),
-                                                                onPaperOr(choice->largestMm)),
-                                u"制造应保证的直径间隙"_s);
-    const QList<fits::Proposal>& proposals = choice->proposals;
-    if (!choice->chosen()) {
+    // Δ and its range as the engine works them out, rounded as the window shows them.
+    const engine::Results results = engine::evaluate(inputsOf(design));
+    clearanceLines(section, results, *psi, study ? &*study : nullptr, *d);
+    if (!study || !study->fits) {
         section.lines << choiceLine(
             u"配合"_s, missingValue,
-            u"d=%1 mm 不在 GB/T 1800 的尺寸段（至 500 mm）内"_s.arg(onPaper(choice->diameterMm)));
+            study ? u"d=%1 mm 不在 GB/T 1800 的尺寸段（至 500 mm）内"_s.arg(onPaper(*d))
+                  : u"缺少 n 或 d，无法按相对间隙计算"_s);
         return section;
     }
-    // The five closest of the common clearance fits (GB/T 1800), holes H6 to H9 with shafts
-    // d to h.
-    for (qsizetype i = 0; i < std::min<qsizetype>(5, proposals.size()); ++i) {
-        const fits::Proposal& p = proposals.at(i);
-        section.lines << choiceLine(
-            fits::fitName(p.fit),
-            u"孔 %1～%2 mm，轴 %3～%4 mm；间隙 %5～%6 mm，平均 %7 mm"_s.arg(
-                deviation(p.hole.lowerMicrometres), deviation(p.hole.upperMicrometres),
-                deviation(p.shaft.lowerMicrometres), deviation(p.shaft.upperMicrometres),
-                onPaper(p.smallestClearanceMm), onPaper(p.largestClearanceMm),
-                onPaper(p.meanClearanceMm)),
-            p.insideAllowedRange ? u"在 Δmin～Δmax 内"_s : u"不在 Δmin～Δmax 内"_s);
-    }
-    const fits::Proposal& chosen = *choice->chosen();
-    const QString name = fits::fitName(chosen.fit);
-    section.lines << choiceLine(
-        u"选用配合"_s, u"φ%1 %2"_s.arg(onPaper(choice->diameterMm), name),
-        u"平均间隙最接近 Δ"_s +
-            (chosen.insideAllowedRange ? QString() : u"；其间隙范围不全在 Δmin～Δmax 内"_s));
+    section.table = candidatesTable(*study->fits);
+    section.tableAfterLines = section.lines.size();
+    choiceLines(section, *study);
 
-    // The film at the largest clearance, the inlet temperature at both: the design must hold
-    // over the whole range manufacture gives, worked out with the tables' readings.
-    const engine::Inputs inputs = inputsOf(design);
-    const QString grade = design.form1.text(form1::oilGrade);
-    const auto at = [&](double clearanceMm) {
-        return engine::clearancePointAt(inputs, grade, clearanceMm / choice->diameterMm);
-    };
-    const engine::SweepPoint widest = at(chosen.largestClearanceMm);
-    const engine::SweepPoint narrowest = at(chosen.smallestClearanceMm);
-    const auto where = [&](const char* which, const engine::SweepPoint& p, double clearanceMm) {
-        return u"%1 Δ=%2 mm，ψ=Δ/d=%3"_s.arg(QString::fromUtf8(which), onPaper(clearanceMm),
-                                             onPaper(p.clearanceRatio));
-    };
-    const auto epsilon = [](const engine::SweepPoint& p) {
-        return p.eccentricity ? u"ε≈%1"_s.arg(onPaper(*p.eccentricity)) : missingValue;
-    };
-    {
-        QString condition = where("最大间隙", widest, chosen.largestClearanceMm);
-        if (widest.filmThickness && widest.permissibleFilm)
-            condition += u"：%1，hmin = %2 μm %3 〔h〕 = %4 μm，%5"_s.arg(
-                epsilon(widest), onPaper(*widest.filmThickness),
-                *widest.filmPasses ? u"≥"_s : u"<"_s, onPaper(*widest.permissibleFilm),
-                holds(*widest.filmPasses));
-        section.lines << fitCheck(u"最大间隙时油膜校验"_s, condition, widest.filmPasses,
-                                  widest.offTable);
-    }
-    const QString range = inletTemperatureRange();
-    for (const auto& [label, point, clearance] :
-         {std::tuple{"最小间隙", narrowest, chosen.smallestClearanceMm},
-          std::tuple{"最大间隙", widest, chosen.largestClearanceMm}}) {
-        QString condition = where(label, point, clearance);
-        if (point.inletTemperature)
-            condition +=
-                u"：%1，t1 = %2 ℃，%3 %4"_s.arg(epsilon(point), onPaper(*point.inletTemperature),
-                                                range, holds(*point.inletTemperaturePasses));
-        section.lines << fitCheck(u"%1时进油温度校验"_s.arg(QString::fromUtf8(label)), condition,
-                                  point.inletTemperaturePasses, point.offTable);
-    }
-
-    const engine::ClearanceRange fitRange{chosen.smallestClearanceMm / choice->diameterMm,
-                                          chosen.largestClearanceMm / choice->diameterMm};
-    if (std::optional<engine::ClearanceSweep> sweep = clearanceSweepOf(design, fitRange)) {
-        ClearanceChartMarks marks = clearanceMarksOf(design);
-        marks.fitRange = std::pair{fitRange.lower, fitRange.upper};
-        marks.fitName = name;
-        section.lines << choiceLine(
-            u"曲线"_s, clearanceAnswer(*sweep),
-            u"按程序查表所得 ε、Cμ、Cq 逐点计算；图中框出 %1 的间隙范围"_s.arg(name));
-        section.figures << SheetFigure{ClearanceFigure{*sweep, marks},
-                                       u"图1 相对间隙ψ与最小油膜厚度、进油温度"_s};
-    }
+    const ClearanceChartMarks marks = clearanceMarksOf(design, study->fits);
+    section.lines << choiceLine(u"曲线"_s, clearanceAnswer(study->sweep, study->fits),
+                                basisText(study->sweep));
+    section.figures << SheetFigure{ClearanceFigure{study->sweep, marks, study->fits},
+                                   u"图1 相对间隙ψ与最小油膜厚度、进油温度"_s};
     return section;
 }
 
-SheetSection resultsSection(const Design& design, const std::optional<FitChoice>& choice) {
+SheetSection resultsSection(const Design& design,
+                            const std::optional<engine::ClearanceStudy>& study) {
     const Form1Sheet& f1 = design.form1;
     const Form2Sheet& f2 = design.form2;
     SheetTable table{{u"项目"_s, u"符号"_s, u"数值"_s, u"单位"_s}, {}};
@@ -197,7 +331,7 @@ SheetSection resultsSection(const Design& design, const std::optional<FitChoice>
     }
     field1(form1::relativeClearance);
     field2(form2::diametralClearance);
-    const QString fit = chosenFitName(choice);
+    const QString fit = chosenFitName(study);
     table.rows << QStringList{u"配合"_s, QString(), fit.isEmpty() ? missingValue : fit, QString()};
     table.rows << QStringList{quantityOf(form1::oilGrade).words, QString(),
                               choiceOf(f1.text(form1::oilGrade), catalogue::lubricantPrompt),
@@ -207,7 +341,8 @@ SheetSection resultsSection(const Design& design, const std::optional<FitChoice>
     field2(form2::loadCoefficient);
     field2(form2::eccentricity);
     field2(form2::filmThickness);
-    row(permissibleFilmQuantity, onPaperOr(permissibleFilmOf(f2)));
+    const std::optional<double> permissible = permissibleFilmOf(f2);
+    row(permissibleFilmQuantity, permissible ? onPaper(*permissible) : missingValue);
     field2(form2::inletTemperature);
     field2(form2::frictionCoefficient);
     field2(form2::frictionPower);

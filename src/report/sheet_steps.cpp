@@ -248,8 +248,10 @@ SheetSection bearingForm(const Design& design) {
                              choiceLine(u"承载方向"_s, choiceOf(f1.text(F1::Cmb1))),
                              choiceLine(u"结构形式"_s, choiceOf(f1.text(F1::Cmb2))),
                          }};
+    // The window's remark, in the sheet's words: the arc is an angle, 180°.
     if (!f1.text(F1::Label10).isEmpty())
-        section.lines.append(choiceLine(u"说明"_s, f1.text(F1::Label10)));
+        section.lines.append(
+            choiceLine(u"说明"_s, u"轴承结构为径向滑动剖分式，轴承包角按 α=180° 计算"_s));
     return section;
 }
 
@@ -409,6 +411,8 @@ std::optional<SheetLine> panelLine(const Form2Sheet& f2, Form2Id known, Form2Id 
     return line;
 }
 
+const QString sommerfeld = u"即 Sommerfeld 数 So"_s;
+
 SheetSection filmSection(const Design& design, const Basics& x, const ReadingChecks& readChecks) {
     const Form1Sheet& f1 = design.form1;
     const Form2Sheet& f2 = design.form2;
@@ -445,6 +449,9 @@ SheetSection filmSection(const Design& design, const Basics& x, const ReadingChe
                    cfInputs, freshCf),
             readOff(f2, readChecks, F2::Textybsl, u"由表五查得"_s),
         }};
+    // Named once, where it is first worked out, by the name the literature gives it.
+    SheetLine& cf = section.lines[1];
+    cf.note = cf.note.isEmpty() ? sommerfeld : sommerfeld + u"；"_s + cf.note;
     if (const QString text = eccentricityReading(f1.text(F1::Textbd), f2.text(F2::Textcf));
         !text.isEmpty())
         section.lines.append(reading(text));
@@ -549,11 +556,13 @@ SheetSection thermalSection(const Design& design, const Basics& x,
     } else {
         conditions << range;
     }
+    // A miss is mended by the side it misses on.
+    const std::optional<engine::InletMiss> miss =
+        t1.present ? engine::inletMiss(t1.value) : std::nullopt;
     section.lines.append(
         check(u"进油温度校验"_s, conditions, missingOf({{u"t1"_s, t1.present}}), passes,
               f2.text(F2::Label15), engine::inletPassText,
-              u"不符合温度要求，t1 不在 %1～%2 ℃ 之间，应重新选择相对间隙ψ"_s.arg(
-                  FormatNumber(engine::coolestInletC), FormatNumber(engine::warmestInletC))));
+              miss ? u"不符合温度要求：%1"_s.arg(engine::inletRemedy(*miss)) : QString()));
     return section;
 }
 

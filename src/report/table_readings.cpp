@@ -1,6 +1,7 @@
 #include "table_readings.h"
 
 #include "numbers.h"
+#include "paper_numbers.h"
 #include "readings.h"
 
 using namespace Qt::StringLiterals;
@@ -64,8 +65,8 @@ QString eccentricityReading(const QString& widthRatio, const QString& loadCoeffi
     if (!row)
         return rowMissing(table, tableName, ratio);
     const double cf = readShownNumber(loadCoefficient);
-    // The summary beside the table shows CF with four decimals; so does the sheet.
-    const QString cfShown = FormatNumber(cf, Mask::Decimals4);
+    // As the sheet writes CF everywhere else: four figures.
+    const QString cfShown = onPaper(cf);
     const readings::CoefficientReading reading = readings::eccentricityFor(ratio, cf);
     if (!reading.onTable())
         return u"%1：CF=%2 超出表列范围（%3～%4）"_s.arg(row->name, cfShown, row->shown.first(),

@@ -24,7 +24,8 @@ namespace {
 // The sweep as a table for a screen reader: ψ, hmin, [h], t1 and the verdict (in the words of
 // the line under the picture), every tenth point (and the last), which is as fine as one
 // listens to.
-charts::TableText tableTextOf(const std::optional<engine::ClearanceSweep>& sweep) {
+charts::TableText tableTextOf(const std::optional<engine::ClearanceSweep>& sweep,
+                              const std::optional<engine::FitChoice>& fits) {
     charts::TableText text;
     text.title = report::clearanceChartTitle;
     text.columns = 5;
@@ -35,7 +36,7 @@ charts::TableText tableTextOf(const std::optional<engine::ClearanceSweep>& sweep
     text.rows = 1;
     if (!sweep)
         return text;
-    text.title += u"："_s + report::clearanceAnswer(*sweep);
+    text.title += u"："_s + report::clearanceAnswer(*sweep, fits);
     const auto number = [](const std::optional<double>& v) {
         return v ? formatSignificant(*v, 4) : u"—"_s;
     };
@@ -55,7 +56,7 @@ charts::TableText tableTextOf(const std::optional<engine::ClearanceSweep>& sweep
 
 QAccessibleInterface* viewFactory(const QString&, QObject* object) {
     if (auto* view = qobject_cast<ClearanceView*>(object))
-        return new charts::AccessibleTable(view, tableTextOf(view->sweep()));
+        return new charts::AccessibleTable(view, tableTextOf(view->sweep(), view->fits()));
     return nullptr;
 }
 
@@ -81,22 +82,31 @@ ClearanceView::ClearanceView(QWidget* parent) : QWidget(parent) {
 }
 
 void ClearanceView::showSweep(std::optional<engine::ClearanceSweep> sweep,
-                              report::ClearanceChartMarks marks) {
+                              report::ClearanceChartMarks marks,
+                              std::optional<engine::FitChoice> fits) {
     const std::optional<double> probe = marks_.probe;
     sweep_ = std::move(sweep);
     marks_ = std::move(marks);
+    fits_ = std::move(fits);
     marks_.probe = probe;
     // The table a screen reader may already hold follows the sweep.
     if (auto* table =
             dynamic_cast<charts::AccessibleTable*>(QAccessible::queryAccessibleInterface(this)))
-        table->setTableText(tableTextOf(sweep_));
+        table->setTableText(tableTextOf(sweep_, fits_));
     update();
-    emit probeChanged(probeText());
+    const QString said = probeText();
+    setAccessibleDescription(said);
+    emit probeChanged(said);
 }
 
 QString ClearanceView::probeText() const {
-    if (!sweep_ || !marks_.probe)
+    if (!sweep_)
         return {};
+    // Before the user points anywhere: the design at its own ψ, as the window works it out.
+    if (!marks_.probe)
+        return sweep_->designPoint
+                   ? u"本设计 "_s + report::describePoint(*sweep_, *sweep_->designPoint)
+                   : QString();
     const engine::SweepPoint* point = sweep_->nearest(*marks_.probe);
     return point ? report::describePoint(*sweep_, *point) : QString();
 }
@@ -123,7 +133,7 @@ void ClearanceView::paintEvent(QPaintEvent*) {
                          u"输入轴颈转速 n 和直径 d 后，即可按 ψ 的推荐范围作图"_s);
         return;
     }
-    report::paintClearanceChart(painter, chartArea(), *sweep_, marks_, chartFont());
+    report::paintClearanceChart(painter, chartArea(), *sweep_, marks_, chartFont(), fits_);
 }
 
 void ClearanceView::mouseMoveEvent(QMouseEvent* event) {
@@ -212,8 +222,13 @@ ClearanceWindow::ClearanceWindow(const Design& design, QWidget* parent)
 }
 
 void ClearanceWindow::refresh() {
-    const std::optional<engine::ClearanceSweep> sweep = report::clearanceSweepOf(design_);
-    view_->showSweep(sweep, report::clearanceMarksOf(design_));
+    std::optional<engine::ClearanceStudy> study = report::clearanceStudyOf(design_);
+    if (!study) {
+        view_->showSweep(std::nullopt, report::clearanceMarksOf(design_, std::nullopt));
+        return;
+    }
+    const report::ClearanceChartMarks marks = report::clearanceMarksOf(design_, study->fits);
+    view_->showSweep(std::move(study->sweep), marks, std::move(study->fits));
 }
 
 void ClearanceWindow::showEvent(QShowEvent* event) {

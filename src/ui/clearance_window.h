@@ -20,8 +20,10 @@ class ClearanceView : public QWidget {
 public:
     explicit ClearanceView(QWidget* parent = nullptr);
 
-    void showSweep(std::optional<engine::ClearanceSweep> sweep, report::ClearanceChartMarks marks);
+    void showSweep(std::optional<engine::ClearanceSweep> sweep, report::ClearanceChartMarks marks,
+                   std::optional<engine::FitChoice> fits = {});
     const std::optional<engine::ClearanceSweep>& sweep() const { return sweep_; }
+    const std::optional<engine::FitChoice>& fits() const { return fits_; }
     const report::ClearanceChartMarks& marks() const { return marks_; }
     // What the ψ pointed at gives, in words; empty where nothing is pointed at.
     QString probeText() const;
@@ -43,6 +45,7 @@ private:
 
     std::optional<engine::ClearanceSweep> sweep_;
     report::ClearanceChartMarks marks_;
+    std::optional<engine::FitChoice> fits_;
 };
 
 // "相对间隙ψ的选择": a window opened from the second window, that shows which ψ passes both of its

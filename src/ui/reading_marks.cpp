@@ -60,7 +60,7 @@ template <typename Id> void refreshMark(const Marked<Id>& marked, const Design& 
     const std::optional<checks::ReadingCheck> check = checks::checkReading(design, marked.id);
     const bool quiet = !check || check->outcome == checks::ReadingCheck::Outcome::Agrees;
     QWidget* field = marked.flag->field();
-    const QString said = quiet ? QString() : check->inFull();
+    const QString said = quiet ? QString() : check->flagText();
     field->setToolTip(said);
     const QString& unit = marked.unit;
     const QString description = said.isEmpty()   ? unit

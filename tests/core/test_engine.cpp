@@ -179,7 +179,8 @@ private slots:
     }
 
     // With the program's own readings in place of typed ones: ε from CF at B/d 1 (0.583), Cμ
-    // and Cq at that ε, ν of the oil's line at tm.
+    // and Cq at that ε; as the straight lines give them, or as a user types them (the panels'
+    // three decimals, Cμ and Cq read at ε so typed).
     void workedDesignWithReadings() {
         Readings readings;
         readings.eccentricity = true;
@@ -192,13 +193,23 @@ private slots:
         QCOMPARE(masked(r.filmThickness, Mask::Decimals4), QStringLiteral("31.2851"));
         QVERIFY(r.offTable.isEmpty());
 
-        readings.viscosity = true;
-        readings.oilGrade = QStringLiteral("L-HL46");
-        const Results nu = evaluate(worked::inputs(), readings);
-        QVERIFY(*nu.kinematicViscosity > 28 && *nu.kinematicViscosity < 32);
-        QCOMPARE(*nu.dynamicViscosity,
-                 readShownNumber(
-                     FormatNumber(dynamicViscosity(900, *nu.kinematicViscosity), Mask::Decimals4)));
+        // As typed: ε 0.583; Cμ at 0.583 is 4.44 − 1.16·0.83 = 3.4772, typed 3.477; Cq
+        // 0.121 + 0.015·0.83 = 0.13345, typed 0.133. hmin = 0.0015·1000·100·0.417/2 = 31.275 μm;
+        // Δt = 3.477·0.8·10⁶/(1900·0.133·900) = 12.2306 K, t1 = 50 − 6.1153 = 43.8847 ℃.
+        readings.asTyped = true;
+        const Results typed = evaluate(worked::inputs(), readings);
+        QCOMPARE(*typed.eccentricity, 0.583);
+        QCOMPARE(*typed.frictionCharacteristic, 3.477);
+        QCOMPARE(*typed.flowCoefficient, 0.133);
+        QCOMPARE(masked(typed.filmThickness, Mask::Decimals4), QStringLiteral("31.275"));
+        QCOMPARE(FormatNumber(*typed.inletTemperature, Mask::Decimals4), QStringLiteral("43.8847"));
+        Inputs byHand = worked::inputs();
+        byHand.eccentricity = 0.583;
+        byHand.frictionCharacteristic = 3.477;
+        byHand.flowCoefficient = 0.133;
+        const Results window = evaluate(byHand);
+        QCOMPARE(typed.filmThickness, window.filmThickness);
+        QCOMPARE(typed.inletTemperature, window.inletTemperature);
     }
 
     // A reading off its table leaves the steps after it without a value, and says why.

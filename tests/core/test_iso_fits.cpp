@@ -19,21 +19,6 @@ fits::Fit fitFrom(const QString& name) {
     return {parts.at(0).mid(1).toInt(), parts.at(1).at(0).toLatin1(), parts.at(1).mid(1).toInt()};
 }
 
-QStringList namesOf(const QList<fits::Proposal>& proposals) {
-    QStringList names;
-    for (const fits::Proposal& p : proposals)
-        names << fits::fitName(p.fit);
-    return names;
-}
-
-// The allowed clearance range of the design (mm) for the relative clearance ψ and Δ = ψ·d.
-double smallestAllowed(double psi, double clearanceMm) {
-    return (1000 * psi - 0.125) * clearanceMm;
-}
-double largestAllowed(double psi, double clearanceMm) {
-    return (1000 * psi + 0.185) * clearanceMm;
-}
-
 } // namespace
 
 class TestIsoFits : public QObject {
@@ -268,102 +253,6 @@ private slots:
         QVERIFY(!fits::clearanceOf({7, 'f', 6}, 0));
         QVERIFY(!fits::clearanceOf({5, 'f', 6}, 100));
         QVERIFY(!fits::clearanceOf({7, 'k', 6}, 100));
-    }
-
-    // The closest mean clearance to Δ first; equally close fits keep the list's order.
-    void proposalOrder_data() {
-        QTest::addColumn<double>("diameter");
-        QTest::addColumn<double>("clearance");
-        QTest::addColumn<QStringList>("order");
-        // Means (μm) at 100: H9/e9 159, H8/e8 126, H9/f9 123, H7/e8 116.5, H8/d9 190.5 …
-        QTest::newRow("worked design")
-            << 100.0 << 0.15 << QStringList{"H9/e9", "H8/e8", "H9/f9", "H7/e8", "H8/d9",
-                                            "H9/d9", "H8/f7", "H7/f6", "H7/g6"};
-        // At 18, H8/e8 and H9/f9 share the mean 59 μm.
-        QTest::newRow("a tie at 18")
-            << 18.0 << 0.059 << QStringList{"H8/e8", "H9/f9", "H7/e8", "H9/e9", "H8/f7",
-                                            "H8/d9", "H7/f6", "H9/d9", "H7/g6"};
-        QTest::newRow("small clearance")
-            << 100.0 << 0.0 << QStringList{"H7/g6", "H7/f6", "H8/f7", "H7/e8", "H9/f9",
-                                           "H8/e8", "H9/e9", "H8/d9", "H9/d9"};
-    }
-    void proposalOrder() {
-        QFETCH(double, diameter);
-        QFETCH(double, clearance);
-        const QList<fits::Proposal> proposals = fits::proposeFits(diameter, clearance, 0, 1);
-        QTEST(namesOf(proposals), "order");
-    }
-
-    // d = 100 mm, ψ = 0.0015: Δ = 0.15 mm, Δmin = 0.20625 mm, Δmax = 0.25275 mm. No common fit
-    // has a smallest clearance as large as Δmin, so none lies inside.
-    void workedDesign() {
-        const double psi = 0.0015;
-        const double clearance = psi * 100;
-        const double low = smallestAllowed(psi, clearance);
-        const double high = largestAllowed(psi, clearance);
-        QCOMPARE(low, 0.20625);
-        QCOMPARE(high, 0.25275);
-        const QList<fits::Proposal> proposals = fits::proposeFits(100, clearance, low, high);
-        QCOMPARE(proposals.size(), fits::commonClearanceFits().size());
-        for (const fits::Proposal& p : proposals)
-            QVERIFY2(!p.insideAllowedRange, qPrintable(fits::fitName(p.fit)));
-        const fits::Proposal& first = proposals.first();
-        QCOMPARE(fits::fitName(first.fit), QStringLiteral("H9/e9"));
-        QCOMPARE(first.hole.upperMicrometres, 87);
-        QCOMPARE(first.hole.lowerMicrometres, 0);
-        QCOMPARE(first.shaft.upperMicrometres, -72);
-        QCOMPARE(first.shaft.lowerMicrometres, -159);
-        QCOMPARE(first.smallestClearanceMm, 0.072);
-        QCOMPARE(first.largestClearanceMm, 0.246);
-        QCOMPARE(first.meanClearanceMm, 0.159);
-    }
-
-    // H9/d9 at 100 mm spans 0.120 to 0.294 mm; both ends of the allowed range count as inside.
-    void insideAllowedRange_data() {
-        QTest::addColumn<double>("low");
-        QTest::addColumn<double>("high");
-        QTest::addColumn<bool>("inside");
-        QTest::newRow("ends on the borders") << 0.120 << 0.294 << true;
-        QTest::newRow("wider") << 0.1 << 0.3 << true;
-        QTest::newRow("smallest below") << 0.121 << 0.294 << false;
-        QTest::newRow("largest above") << 0.120 << 0.293 << false;
-        QTest::newRow("worked range") << 0.20625 << 0.25275 << false;
-    }
-    void insideAllowedRange() {
-        QFETCH(double, low);
-        QFETCH(double, high);
-        const QList<fits::Proposal> proposals = fits::proposeFits(100, 0.15, low, high);
-        const qsizetype at = namesOf(proposals).indexOf(QStringLiteral("H9/d9"));
-        QVERIFY(at >= 0);
-        QTEST(proposals.at(at).insideAllowedRange, "inside");
-    }
-
-    void proposalsRefused_data() {
-        QTest::addColumn<double>("diameter");
-        QTest::addColumn<double>("clearance");
-        QTest::addColumn<double>("low");
-        QTest::addColumn<double>("high");
-        // clang-format off
-        QTest::newRow("zero bore") << 0.0 << 0.15 << 0.2 << 0.25;
-        QTest::newRow("negative bore") << -100.0 << 0.15 << 0.2 << 0.25;
-        QTest::newRow("bore above 500") << 500.5 << 0.15 << 0.2 << 0.25;
-        QTest::newRow("bore not a number") << qQNaN() << 0.15 << 0.2 << 0.25;
-        QTest::newRow("bore infinite") << qInf() << 0.15 << 0.2 << 0.25;
-        QTest::newRow("clearance not a number") << 100.0 << qQNaN() << 0.2 << 0.25;
-        QTest::newRow("smallest infinite") << 100.0 << 0.15 << -qInf() << 0.25;
-        QTest::newRow("largest not a number") << 100.0 << 0.15 << 0.2 << qQNaN();
-        // clang-format on
-    }
-    void proposalsRefused() {
-        QFETCH(double, diameter);
-        QFETCH(double, clearance);
-        QFETCH(double, low);
-        QFETCH(double, high);
-        QVERIFY(fits::proposeFits(diameter, clearance, low, high).isEmpty());
-    }
-
-    void largestBoreProposed() {
-        QCOMPARE(fits::proposeFits(500, 0.75, 0, 1).size(), fits::commonClearanceFits().size());
     }
 };
 

@@ -200,6 +200,16 @@ private slots:
         // Cq between 0.121 and 0.136 is 0.13345: three decimals.
         QTest::newRow("Cq to three decimals") << 7 << 1.0 << 0.583 << 0.133 << true;
         QTest::newRow("Cq read as 0.1") << 7 << 1.0 << 0.583 << 0.1 << false;
+        // B/d 0.75, half way between the rows 0.7 and 0.8, CF 1.842. The row between them
+        // first: ε 0.7 → 1.425, ε 0.75 → 1.8425, so ε = 0.7 + 0.05·0.417/0.4175 = 0.7499. Each
+        // row first: row 0.7 gives 0.75 + 0.05·0.122/0.679 = 0.7590, row 0.8 gives
+        // 0.7 + 0.05·0.304/0.427 = 0.7356, half way 0.7473. Anything between the two, and half
+        // a unit of the third decimal beyond, is a careful reading.
+        QTest::newRow("ε, row between first") << 5 << 0.75 << 1.842 << 0.747 << true;
+        QTest::newRow("ε, each row first") << 5 << 0.75 << 1.842 << 0.750 << true;
+        QTest::newRow("ε between the orders") << 5 << 0.75 << 1.842 << 0.7485 << true;
+        QTest::newRow("ε below both orders") << 5 << 0.75 << 1.842 << 0.746 << false;
+        QTest::newRow("ε above both orders") << 5 << 0.75 << 1.842 << 0.751 << false;
     }
     void typedValuesAgreeWithinACarefulReadersError() {
         QFETCH(int, table);
@@ -222,17 +232,25 @@ private slots:
         const QStringList class32{QStringLiteral("L-HL32"), QStringLiteral("L-TSA32")};
         QTest::newRow("at 40 ℃ the grade")
             << QStringLiteral("L-HL46") << 40.0 << hl46 << true << 46.0 << true;
-        QTest::newRow("3 % off") << QStringLiteral("L-HL46") << 40.0 << hl46 << true << 47.3
+        // A log chart read by eye: a tenth of the reading either way.
+        QTest::newRow("9 % off") << QStringLiteral("L-HL46") << 40.0 << hl46 << true << 50.1
                                  << true;
-        QTest::newRow("4 % off") << QStringLiteral("L-HL46") << 40.0 << hl46 << true << 47.9
-                                 << false;
+        QTest::newRow("11 % off") << QStringLiteral("L-HL46") << 40.0 << hl46 << true << 51.1
+                                  << false;
+        QTest::newRow("9 % under")
+            << QStringLiteral("L-HL46") << 40.0 << hl46 << true << 41.9 << true;
+        QTest::newRow("11 % under")
+            << QStringLiteral("L-HL46") << 40.0 << hl46 << true << 40.9 << false;
         QTest::newRow("same class")
             << QStringLiteral("L-TSA46") << 40.0 << hl46 << true << 46.0 << true;
         // At 50 ℃ the two lines of class 32 give about 21.0 and 22.1.
         QTest::newRow("class of two lines")
             << QStringLiteral("L-FD32") << 50.0 << class32 << true << 22.0 << true;
-        QTest::newRow("below both lines")
-            << QStringLiteral("L-FD32") << 50.0 << class32 << true << 20.0 << false;
+        // The worked design's own 20: within a tenth of 21.
+        QTest::newRow("the worked design's 20")
+            << QStringLiteral("L-FD32") << 50.0 << class32 << true << 20.0 << true;
+        QTest::newRow("below both lines by more")
+            << QStringLiteral("L-FD32") << 50.0 << class32 << true << 18.5 << false;
         QTest::newRow("no line of the class")
             << QStringLiteral("L-FD22") << 50.0 << QStringList{} << false << 20.0 << false;
         QTest::newRow("too cold for the line")

@@ -69,7 +69,7 @@ QStringList fragmentsOf(const report::CalculationSheet& sheet) {
     sections.append(sheet.conclusion);
     for (const report::SheetSection& section : sections) {
         fragments << section.title;
-        for (const report::SheetLine& line : section.lines) {
+        const auto lineFragments = [&fragments](const report::SheetLine& line) {
             fragments << line.name;
             if (line.kind == report::SheetLine::Kind::Check)
                 fragments << line.conditions << u"结论："_s + line.value;
@@ -77,12 +77,17 @@ QStringList fragmentsOf(const report::CalculationSheet& sheet) {
                 fragments << report::expressionOf(line);
             if (!line.note.isEmpty())
                 fragments << line.note;
-        }
+        };
+        const qsizetype before = section.linesBeforeTable();
+        for (qsizetype i = 0; i < before; ++i)
+            lineFragments(section.lines.at(i));
         if (section.table) {
             fragments << section.table->headings;
             for (const QStringList& row : section.table->rows)
                 fragments << row;
         }
+        for (qsizetype i = before; i < section.lines.size(); ++i)
+            lineFragments(section.lines.at(i));
         for (const report::SheetFigure& figure : section.figures)
             fragments << figure.caption;
     }
@@ -222,7 +227,7 @@ private slots:
             u"η = ρ·ν/10⁶ = 900×20/10⁶ = 0.018 Pa·s"_s,
             u"v = πdn/60000 = π×100×1000/60000 = 5.24 m/s"_s,
             u"CF = ψ²·(1000F)/(2ηvB) = 0.0015²×(1000×10000)/(2×0.018×5.24×100) = 1.193"_s,
-            u"表五 B/d=1.0 行：ε=0.5 时 CF=0.853，ε=0.6 时 CF=1.263；按 CF=1.1927 线性插值得 "
+            u"表五 B/d=1.0 行：ε=0.5 时 CF=0.853，ε=0.6 时 CF=1.263；按 CF=1.193 线性插值得 "
             u"ε=0.583"_s,
             u"hmin = ψ·1000·d·(1-ε)/2 = 0.0015×1000×100×(1-0.6)/2 = 30 μm"_s,
             u"〔h〕 = S·(Rz1+Rz2) = 2×(3.2+6.3) = 19 μm"_s,
@@ -285,8 +290,9 @@ private slots:
         QVERIFY(!text.contains(u"各项校验均符合要求"_s));
     }
 
-    // What a student hands in: the cover, numbers as an engineer writes them, the fit with its
-    // checks at the extreme clearances, the summary table and the sketch with its values.
+    // What a student hands in: the cover, numbers as an engineer writes them, the fits looked at
+    // and the one the checks choose with its checks at the extreme clearances, the summary
+    // table and the sketch with its values.
     void everyItemOfTheSheet() {
         SaveFixture x;
         const QString text = textOfPdf(x.save(u"cs.pdf"_s), x.dir);
@@ -301,22 +307,22 @@ private slots:
             u"= 7.85×10⁻⁶ m³/s"_s,
             u"八 配合选择与间隙验算"_s,
             u"Δmin～Δmax = 0.2063～0.2528 mm"_s,
+            u"校验通过范围"_s,
+            u"Δ = 0.103～0.167 mm"_s,
             u"H9/e9"_s,
-            u"孔 0～+0.087 mm，轴 -0.159～-0.072 mm；间隙 0.072～0.246 mm，平均 0.159 mm"_s,
-            u"H7/e8"_s,
+            u"e9(-0.072/-0.159)"_s,
+            u"H6/d6（选用）"_s,
             u"选用配合"_s,
-            u"φ100 H9/e9"_s,
-            u"最大间隙时油膜校验"_s,
-            u"hmin = 27.29 μm ≥ 〔h〕 = 19 μm，满足"_s,
-            u"最小间隙时进油温度校验"_s,
-            u"结论：未校验"_s,
+            u"φ100 H6(+0.022/0)/d6(-0.120/-0.142)"_s,
+            u"最小间隙时油膜校验"_s,
+            u"hmin = 32.04 μm ≥ 〔h〕 = 19 μm，满足"_s,
             u"最大间隙时进油温度校验"_s,
-            u"t1 = 46.78 ℃，35 ℃ ≤ t1 ≤ 45 ℃ 不满足"_s,
+            u"t1 = 44.85 ℃，35 ℃ ≤ t1 ≤ 45 ℃ 满足"_s,
             u"图1 相对间隙ψ与最小油膜厚度、进油温度"_s,
             u"九 主要设计结果"_s,
             u"项目 符号 数值 单位"_s,
             u"轴颈直径 d 100 mm"_s,
-            u"配合 H9/e9"_s,
+            u"配合 H6/d6"_s,
             u"许用油膜厚度 〔h〕 19 μm"_s,
             u"润滑油流量 qv 7.85×10⁻⁶ m³/s"_s,
             u"Δ=0.15 mm"_s,

@@ -1,7 +1,9 @@
+#include "calculation_sheet.h"
 #include "clearance_window.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -86,10 +88,105 @@ private slots:
         const QString first = view->probeText();
         QCOMPARE(first, report::describePoint(*view->sweep(), view->sweep()->points.first()));
         QTest::keyClick(view, Qt::Key_End);
-        QVERIFY(view->probeText() != first);
-        // The picture's own answer for the worked design with the readings of the tables.
-        QVERIFY(report::clearanceAnswer(*view->sweep()).startsWith(u"ψ 在 "_s));
+        QCOMPARE(view->probeText(),
+                 report::describePoint(*view->sweep(), view->sweep()->points.last()));
+        QTest::keyClick(view, Qt::Key_Left);
+        const auto& points = view->sweep()->points;
+        QCOMPARE(view->probeText(),
+                 report::describePoint(*view->sweep(), points.at(points.size() - 2)));
+        QTest::keyClick(view, Qt::Key_PageUp);
+        QCOMPARE(view->probeText(),
+                 report::describePoint(*view->sweep(), points.at(points.size() - 12)));
         QCOMPARE(view->accessibleDescription(), view->probeText());
+    }
+
+    // Before the user points anywhere the line under the picture gives the design at its own
+    // ψ; where ε, Cμ and Cq are typed as the tables give them, these are the window's values.
+    void designPointIsTheWindows() {
+        UiFixture x;
+        typeWorkedConditions(x);
+        ui::Form2Window* w = clickNextStep(x);
+        QVERIFY(w);
+        QTest::mouseClick(x.f2<QPushButton>(Form2Id::Command1), Qt::LeftButton);
+        for (const auto& [id, text] : {std::pair{Form2Id::Textybsl, "0.583"},
+                                       {Form2Id::Texts, "2"},
+                                       {Form2Id::Textrz1, "3.2"},
+                                       {Form2Id::Textrz2, "6.3"},
+                                       {Form2Id::Textmctx, "3.477"},
+                                       {Form2Id::Textcq, "0.133"}})
+            QTest::keyClicks(x.f2(id), QString::fromLatin1(text));
+        QCOMPARE(x.f2(Form2Id::Texthmin)->text(), u"31.275"_s);
+        ui::ClearanceWindow* chart = w->clearanceWindow();
+        chart->show();
+        const engine::ClearanceSweep& sweep = *chart->view()->sweep();
+        QVERIFY(sweep.designPoint);
+        QCOMPARE(*sweep.designPoint->filmThickness, x.design.form2.number(Form2Id::Texthmin));
+        QCOMPARE(*sweep.designPoint->inletTemperature, x.design.form2.number(Form2Id::Textt1));
+        QCOMPARE(chart->findChild<QLabel*>(u"clearanceProbe"_s)->text(),
+                 u"本设计 "_s + report::describePoint(sweep, *sweep.designPoint));
+        // Which ν and tm it takes, under the title.
+        QCOMPARE(report::basisText(sweep),
+                 u"按输入的 ν=20 mm²/s、tm=50 ℃ 计算，ε、Cμ、Cq 逐点查表五至表七"_s);
+    }
+
+    // The window and the sheet give one band and one fit, also where the band reaches well
+    // beyond the recommended range: F 8000 N, n 1500 r/min, d 60 mm, B/d 0.8, L-FD46, ν read off
+    // figure 4 and typed (26.7 mm²/s at 50 ℃).
+    void oneBandInWindowAndSheet_data() {
+        QTest::addColumn<bool>("wider");
+        QTest::newRow("worked design") << false;
+        QTest::newRow("F 8000 N, d 60 mm") << true;
+    }
+    void oneBandInWindowAndSheet() {
+        QFETCH(bool, wider);
+        UiFixture x;
+        if (wider) {
+            using enum Form1Id;
+            for (const auto& [id, text] : {std::pair{Textf, "8000"},
+                                           {Textn, "1500"},
+                                           {Textd, "60"},
+                                           {Textbd, "0.8"},
+                                           {Textjx, "0.0015"},
+                                           {Textmd, "900"},
+                                           {Textcp, "1900"},
+                                           {Texttm, "50"},
+                                           {Textyunn, "26.7"}})
+                QTest::keyClicks(x.f1(id), QString::fromLatin1(text));
+            auto* oils = x.f1<QComboBox>(Cmb5);
+            oils->setFocus();
+            while (oils->currentText() != u"L-FD46"_s)
+                QTest::keyClick(oils->lineEdit(), Qt::Key_Down);
+        } else {
+            typeWorkedConditions(x);
+        }
+        ui::Form2Window* w = clickNextStep(x);
+        QVERIFY(w);
+        QTest::mouseClick(x.f2<QPushButton>(Form2Id::Command1), Qt::LeftButton);
+        for (const auto& [id, text] : {std::pair{Form2Id::Texts, "2"},
+                                       {Form2Id::Textrz1, wider ? "1.6" : "3.2"},
+                                       {Form2Id::Textrz2, wider ? "3.2" : "6.3"}})
+            QTest::keyClicks(x.f2(id), QString::fromLatin1(text));
+        ui::ClearanceWindow* chart = w->clearanceWindow();
+        chart->show();
+        const QString window =
+            report::clearanceAnswer(*chart->view()->sweep(), chart->view()->fits());
+        const report::CalculationSheet sheet =
+            report::calculationSheet(x.design, QDate::currentDate());
+        QString onSheet;
+        for (const report::SheetSection& section : sheet.sections)
+            for (const report::SheetLine& line : section.lines)
+                if (line.name == u"曲线"_s)
+                    onSheet = line.value;
+        QCOMPARE(window, onSheet);
+        QVERIFY2(window.contains(u"按校验选配合"_s), qPrintable(window));
+        QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(chart->view());
+        QVERIFY(heard->text(QAccessible::Name).endsWith(window));
+        if (wider) {
+            // The band closes beyond 0.0025, where the usual span would have cut it.
+            const engine::PassingSpan& span = chart->view()->sweep()->band.spans.first();
+            QVERIFY(span.to > 0.0025);
+            QCOMPARE(span.above, engine::SpanEnd::Fails);
+        }
     }
 
     // By the pointer: the line follows it across the plot, left to right from the sweep's

@@ -10,8 +10,8 @@ using bearing::ui::readingFlagOf;
 using namespace Qt::StringLiterals;
 
 // Each value read off a picture is held against the program's own reading, quietly, through
-// the real windows: a flag in the field's corner, the reading as its tooltip and in its
-// description; nothing else of the window changes.
+// the real windows: a flag in the field's corner, the typed value against the reading as its
+// tooltip and in its description; nothing else of the window changes.
 namespace {
 
 void pick(QComboBox* list, int entry) {
@@ -90,14 +90,18 @@ private slots:
                                 << QString::fromUtf8(said) << also;
         };
         row("all right", 0, "", "", "");
-        row("[p]", 1, "Textpp", "15", "表二读数 〔p〕 = 25、20（锡锑合金 ZSnSb11Cu6）");
-        row("[v]", 1, "Textvv", "8", "表二读数 〔v〕 = 80、60（锡锑合金 ZSnSb11Cu6）");
-        row("[pv]", 1, "Textpv", "2", "表二读数 〔pv〕 = 20、15（锡锑合金 ZSnSb11Cu6）");
+        row("[p]", 1, "Textpp", "15",
+            "输入值 15 与表二读数 〔p〕 = 25、20（锡锑合金 ZSnSb11Cu6）不符");
+        row("[v]", 1, "Textvv", "8",
+            "输入值 8 与表二读数 〔v〕 = 80、60（锡锑合金 ZSnSb11Cu6）不符");
+        row("[pv]", 1, "Textpv", "2",
+            "输入值 2 与表二读数 〔pv〕 = 20、15（锡锑合金 ZSnSb11Cu6）不符");
         row("ν", 1, "Textyunn", "40",
-            "图四读数 ν ≈ 21～22.1 mm²/s（L-HL32、L-TSA32 曲线，tm=50℃）");
-        row("ε", 2, "Textybsl", "0.5", "表五读数 ε ≈ 0.569", {"Textmctx", "Textcq"});
-        row("Cμ", 2, "Textmctx", "3", "表六读数 Cμ ≈ 3.64");
-        row("Cq", 2, "Textcq", "0.1", "表七读数 Cq ≈ 0.131");
+            "输入值 40 与图四读数 ν ≈ 21～22.1 mm²/s（L-HL32、L-TSA32 曲线，tm=50℃）不符");
+        row("ε", 2, "Textybsl", "0.5", "输入值 0.5 与表五读数 ε ≈ 0.569 不符",
+            {"Textmctx", "Textcq"});
+        row("Cμ", 2, "Textmctx", "3", "输入值 3 与表六读数 Cμ ≈ 3.64 不符");
+        row("Cq", 2, "Textcq", "0.1", "输入值 0.1 与表七读数 Cq ≈ 0.131 不符");
     }
     void flagsTheValueReadWrong() {
         QFETCH(int, window);
@@ -153,7 +157,21 @@ private slots:
         QCOMPARE(x.f2(Texthmin)->text(), QStringLiteral("37.5"));
         QCOMPARE(x.f2<QLabel>(Label10)->text(), QStringLiteral("符合条件,可实现液体动力润滑"));
         QVERIFY(flagged(x.f2(Textybsl)));
-        QCOMPARE(x.f2(Textybsl)->toolTip(), QStringLiteral("表五读数 ε ≈ 0.569"));
+        QCOMPARE(x.f2(Textybsl)->toolTip(), QStringLiteral("输入值 0.5 与表五读数 ε ≈ 0.569 不符"));
+    }
+
+    // A careful reading is no fault: the worked design's ν of 20 mm²/s, where figure 4's lines
+    // give 21～22.1 at 50 ℃, is read to within a tenth.
+    void carefulReadingRaisesNoFlag() {
+        UiFixture x;
+        UnexpectedModalGuard guard;
+        typeReadRight(x);
+        QLineEdit* nu = x.f1(Form1Id::Textyunn);
+        retype(nu, QStringLiteral("20"));
+        QVERIFY(!flagged(nu));
+        QVERIFY(nu->toolTip().isEmpty());
+        retype(nu, QStringLiteral("18.5"));
+        QVERIFY(flagged(nu));
     }
 
     // Where the picture has nothing to read, the flag says why.
@@ -165,7 +183,7 @@ private slots:
         QTest::keyClicks(x.f2(Textmctx), QStringLiteral("3"));
         QVERIFY(flagged(x.f2(Textmctx)));
         QCOMPARE(x.f2(Textmctx)->toolTip(),
-                 QStringLiteral("表六中 ε 为 0.3～0.99，ε=0.2 不在表中"));
+                 QStringLiteral("无法核对：表六中 ε 为 0.3～0.99，ε=0.2 不在表中"));
     }
 };
 
