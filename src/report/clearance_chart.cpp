@@ -140,7 +140,8 @@ void drawLevel(QPainter& painter, const QRectF& plot, const Range& range, double
 } // namespace
 
 ClearanceChartLayout::ClearanceChartLayout(const QRectF& area, const engine::ClearanceSweep& sweep,
-                                           const QFont& font)
+                                           const QFont& font,
+                                           const std::optional<engine::FitChoice>& fits)
     : from_(sweep.from), to_(sweep.to > sweep.from ? sweep.to : sweep.from + 1) {
     const QFontMetricsF metrics(font);
     const double line = metrics.height();
@@ -148,7 +149,16 @@ ClearanceChartLayout::ClearanceChartLayout(const QRectF& area, const engine::Cle
     const double right = area.right() - 10;
     // A title line, the answer and what the picture is worked out with, a caption above each
     // plot, the ψ labels and their caption below.
-    const double top = area.top() + line * 5.2;
+    const auto linesOf = [&](const QString& text) {
+        const QRectF wrapped = metrics.boundingRect(QRectF(0, 0, std::max(1.0, area.width()), 1e6),
+                                                    Qt::TextWordWrap, text);
+        return std::clamp(std::round(wrapped.height() / metrics.lineSpacing()), 1.0, 3.0);
+    };
+    const double answerLines = linesOf(clearanceAnswer(sweep, fits));
+    const double basisLines = linesOf(basisText(sweep));
+    answer_ = QRectF(area.left(), area.top() + line * 1.3, area.width(), line * 1.2 * answerLines);
+    basis_ = QRectF(area.left(), answer_.bottom(), area.width(), line * 1.2 * basisLines);
+    const double top = basis_.bottom() + line * 1.5;
     const double bottom = area.bottom() - line * 3.2;
     const double gap = line * 2.2;
     const double each = std::max(10.0, (bottom - top - gap) / 2);
@@ -171,7 +181,7 @@ void paintClearanceChart(QPainter& painter, const QRectF& area, const engine::Cl
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(font);
     const QFontMetricsF metrics(font);
-    const ClearanceChartLayout layout(area, sweep, font);
+    const ClearanceChartLayout layout(area, sweep, font, fits);
     const QRectF film = layout.filmPlot();
     const QRectF inlet = layout.inletPlot();
     const Range filmValues = filmRange(sweep);
@@ -252,9 +262,12 @@ void paintClearanceChart(QPainter& painter, const QRectF& area, const engine::Cl
         const double x = layout.xOf(psi);
         painter.drawLine(QPointF(x, inlet.bottom()), QPointF(x, inlet.bottom() + 4));
         const QString text = psiText(psi);
-        const double w = metrics.horizontalAdvance(text);
-        painter.drawText(QRectF(x - w / 2 - 1, inlet.bottom() + 4, w + 2, metrics.height()),
-                         Qt::AlignCenter, text);
+        const double w = metrics.horizontalAdvance(text) + 2;
+        // Centred under its tick, but kept within the picture at either end.
+        const double left =
+            std::clamp(x - w / 2, area.left(), std::max(area.left(), area.right() - w));
+        painter.drawText(QRectF(left, inlet.bottom() + 4, w, metrics.height()), Qt::AlignCenter,
+                         text);
     }
     painter.drawText(
         QRectF(inlet.right() - 30, inlet.bottom() + metrics.height() * 2.2, 30, metrics.height()),
@@ -267,10 +280,13 @@ void paintClearanceChart(QPainter& painter, const QRectF& area, const engine::Cl
         const double x = layout.xOf(psi);
         painter.setPen(pen);
         painter.drawLine(QPointF(x, film.top()), QPointF(x, inlet.bottom()));
-        if (!label.isEmpty())
-            painter.drawText(QRectF(x + 3, inlet.top() + 2, metrics.horizontalAdvance(label) + 4,
-                                    metrics.height()),
-                             Qt::AlignLeft | Qt::AlignTop, label);
+        if (label.isEmpty())
+            return;
+        // Right of the line, or left of it where the plot ends first.
+        const double width = metrics.horizontalAdvance(label) + 4;
+        const double left = x + 3 + width <= inlet.right() ? x + 3 : x - 3 - width;
+        painter.drawText(QRectF(left, inlet.top() + 2, width, metrics.height()),
+                         Qt::AlignLeft | Qt::AlignTop, label);
     };
     if (marks.currentClearance)
         vertical(*marks.currentClearance, QPen(Qt::black, 1.5, Qt::DashLine),
@@ -281,13 +297,11 @@ void paintClearanceChart(QPainter& painter, const QRectF& area, const engine::Cl
     // The answer and what it is worked out with, under the title; and why part of the span
     // has no values, in it.
     painter.setPen(Qt::black);
-    painter.drawText(QRectF(area.left(), area.top() + metrics.height() * 1.3, area.width(),
-                            metrics.height() * 1.2),
-                     Qt::AlignHCenter | Qt::AlignVCenter, clearanceAnswer(sweep, fits));
+    painter.drawText(layout.answerBox(), Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap,
+                     clearanceAnswer(sweep, fits));
     painter.setPen(recommendedColour);
-    painter.drawText(QRectF(area.left(), area.top() + metrics.height() * 2.5, area.width(),
-                            metrics.height() * 1.2),
-                     Qt::AlignHCenter | Qt::AlignVCenter, basisText(sweep));
+    painter.drawText(layout.basisBox(), Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap,
+                     basisText(sweep));
     if (!sweep.offTableNote.isEmpty()) {
         painter.drawText(film.adjusted(6, 4, -6, -4),
                          Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap,

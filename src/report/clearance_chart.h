@@ -31,17 +31,24 @@ struct ClearanceChartMarks {
 // Where things stand in the picture: the two plots and the ψ scale shared by both.
 class ClearanceChartLayout {
 public:
-    ClearanceChartLayout(const QRectF& area, const engine::ClearanceSweep& sweep,
-                         const QFont& font);
+    // The answer and its basis under the title take as many lines as they need at the area's
+    // width, up to three each; the plots take what is left.
+    ClearanceChartLayout(const QRectF& area, const engine::ClearanceSweep& sweep, const QFont& font,
+                         const std::optional<engine::FitChoice>& fits = {});
 
     QRectF filmPlot() const { return film_; }
     QRectF inletPlot() const { return inlet_; }
+    // Where the answer and its basis are written.
+    QRectF answerBox() const { return answer_; }
+    QRectF basisBox() const { return basis_; }
     double xOf(double clearanceRatio) const;
     double clearanceAt(double x) const;
 
 private:
     QRectF film_;
     QRectF inlet_;
+    QRectF answer_;
+    QRectF basis_;
     double from_ = 0;
     double to_ = 1;
 };

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <numeric>
 
 using namespace Qt::StringLiterals;
 
@@ -113,12 +114,82 @@ struct Block {
     std::function<void(QPainter&, qreal top)> draw;
 };
 
+// The widest piece of a text that cannot be broken: a number with its sign and unit, a fit's
+// limits, a Latin word; Chinese text breaks between any two characters.
+qreal unbreakableWidth(const QString& text, const QFont& font, QPaintDevice* device) {
+    QTextLayout layout(text, font, device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    qreal widest = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(0);
+        widest = std::max(widest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    return widest;
+}
+
+// A table's column: the width of its widest cell in one line, and of its widest piece that
+// cannot be broken.
+struct ColumnNeed {
+    qreal natural = 0;
+    qreal least = 0;
+};
+
+// Columns over a width: all as wide as they want and the room left shared evenly when they fit.
+// Otherwise each column first gets its unbreakable width; then, the columns that want least
+// first, each gets the whole of what it still wants while that is no more than an even share of
+// the room left, and the rest share what remains in proportion to what they want. Short cells
+// thus stay on one line, long texts run on, and no number is broken inside.
+QList<qreal> columnWidths(const QList<ColumnNeed>& needs, qreal width) {
+    qreal wanted = 0;
+    qreal least = 0;
+    for (const ColumnNeed& need : needs) {
+        wanted += need.natural;
+        least += need.least;
+    }
+    QList<qreal> widths;
+    if (wanted <= width) {
+        for (const ColumnNeed& need : needs)
+            widths << need.natural + (width - wanted) / qreal(needs.size());
+        return widths;
+    }
+    if (least >= width) { // not even the unbreakable pieces fit: every column in proportion
+        for (const ColumnNeed& need : needs)
+            widths << need.least * width / least;
+        return widths;
+    }
+    for (const ColumnNeed& need : needs)
+        widths << need.least;
+    QList<qsizetype> order(needs.size());
+    std::iota(order.begin(), order.end(), 0);
+    const auto more = [&needs](qsizetype c) { return needs.at(c).natural - needs.at(c).least; };
+    std::stable_sort(order.begin(), order.end(),
+                     [&more](qsizetype a, qsizetype b) { return more(a) < more(b); });
+    qreal room = width - least;
+    qsizetype next = 0;
+    for (; next < order.size() && more(order.at(next)) <= room / qreal(order.size() - next);
+         ++next) {
+        widths[order.at(next)] += more(order.at(next));
+        room -= more(order.at(next));
+    }
+    qreal rest = 0;
+    for (qsizetype i = next; i < order.size(); ++i)
+        rest += more(order.at(i));
+    for (qsizetype i = next; i < order.size(); ++i)
+        widths[order.at(i)] += rest > 0 ? room * more(order.at(i)) / rest : 0;
+    return widths;
+}
+
 struct Fonts {
     QFont title = songFace(18, true);
     QFont heading = songFace(12, true);
     QFont body = songFace(10.5);
     QFont bodyBold = songFace(10.5, true);
     QFont note = songFace(9);
+    QFont noteBold = songFace(9, true);
 };
 
 class Typesetter {
@@ -209,59 +280,94 @@ private:
     }
 
     // A ruled table, its columns as wide as their widest cell and spread over the text's width.
+    // Where the cells do not fit in one line each, the narrow columns keep their width, the wide
+    // ones share what is left and their cells run to further lines within the column.
     Block table(const SheetTable& table) const {
-        const QFontMetricsF metrics(fonts_.body, device_);
         const qreal padding = mm(1.5);
         const qsizetype columns = table.headings.size();
-        QList<qreal> widths(columns, 0);
         QList<QStringList> rows{table.headings};
         rows << table.rows;
-        for (const QStringList& row : rows)
-            for (qsizetype c = 0; c < std::min(columns, row.size()); ++c)
-                widths[c] = std::max(widths[c], metrics.horizontalAdvance(row.at(c)) + 2 * padding);
-        qreal natural = 0;
-        for (qreal w : widths)
-            natural += w;
-        const qreal spare = natural < width_ ? (width_ - natural) / qreal(columns) : 0;
-        const qreal squeeze = natural > width_ ? width_ / natural : 1;
-        for (qreal& w : widths)
-            w = w * squeeze + spare;
-        const qreal rowHeight = metrics.height() + 2 * padding;
-        const QFont body = fonts_.body;
-        const QFont bold = fonts_.bodyBold;
+        const auto needsAt = [&](const QFont& heading, const QFont& body) {
+            QList<ColumnNeed> needs(columns);
+            for (qsizetype r = 0; r < rows.size(); ++r)
+                for (qsizetype c = 0; c < std::min(columns, rows.at(r).size()); ++c) {
+                    const QFont& font = r == 0 ? heading : body;
+                    const QString& text = rows.at(r).at(c);
+                    ColumnNeed& need = needs[c];
+                    need.natural = std::max(need.natural,
+                                            QFontMetricsF(font, device_).horizontalAdvance(text) +
+                                                2 * padding);
+                    need.least =
+                        std::max(need.least, unbreakableWidth(text, font, device_) + 2 * padding);
+                }
+            return needs;
+        };
+        const auto wanted = [](const QList<ColumnNeed>& needs) {
+            qreal sum = 0;
+            for (const ColumnNeed& need : needs)
+                sum += need.natural;
+            return sum;
+        };
+        // A wide table is set a size smaller, as books set them, before its cells run on.
+        QList<ColumnNeed> needs = needsAt(fonts_.bodyBold, fonts_.body);
+        QFont headingFont = fonts_.bodyBold;
+        QFont bodyFont = fonts_.body;
+        if (wanted(needs) > width_) {
+            headingFont = fonts_.noteBold;
+            bodyFont = fonts_.note;
+            needs = needsAt(headingFont, bodyFont);
+        }
+        const QList<qreal> widths = columnWidths(needs, width_);
+
+        QList<QList<Paragraph>> cells;
+        QList<qreal> heights;
+        for (qsizetype r = 0; r < rows.size(); ++r) {
+            const QFont& font = r == 0 ? headingFont : bodyFont;
+            QList<Paragraph> line;
+            qreal height = 0;
+            for (qsizetype c = 0; c < columns; ++c) {
+                const QString text = c < rows.at(r).size() ? rows.at(r).at(c) : QString();
+                line << Paragraph({{text, font}}, font, device_, widths.at(c) - 2 * padding);
+                height = std::max(height, line.last().height());
+            }
+            cells << line;
+            heights << height + 2 * padding;
+        }
+        qreal total = 0;
+        for (qreal h : heights)
+            total += h;
         const qreal width = width_;
-        return {
-            rowHeight * qreal(rows.size()), mm(3), false,
-            [rows, widths, rowHeight, padding, body, bold, width](QPainter& painter, qreal top) {
-                painter.save();
-                for (qsizetype r = 0; r < rows.size(); ++r) {
-                    const qreal y = top + rowHeight * qreal(r);
-                    if (r == 0) // the headings on a light ground
-                        painter.fillRect(QRectF(0, y, width, rowHeight), QColor(0xee, 0xee, 0xee));
-                    painter.setFont(r == 0 ? bold : body);
+        return {total, mm(3), false,
+                [cells, widths, heights, padding, width, total](QPainter& painter, qreal top) {
+                    painter.save();
+                    // The headings on a light ground.
+                    painter.fillRect(QRectF(0, top, width, heights.first()),
+                                     QColor(0xee, 0xee, 0xee));
                     painter.setPen(ink);
-                    qreal x = 0;
-                    for (qsizetype c = 0; c < widths.size(); ++c) {
-                        const QString text = c < rows.at(r).size() ? rows.at(r).at(c) : QString();
-                        painter.drawText(
-                            QRectF(x + padding, y, widths.at(c) - 2 * padding, rowHeight),
-                            Qt::AlignVCenter | Qt::AlignLeft, text);
-                        x += widths.at(c);
+                    qreal y = top;
+                    for (qsizetype r = 0; r < cells.size(); ++r) {
+                        qreal x = 0;
+                        for (qsizetype c = 0; c < widths.size(); ++c) {
+                            cells.at(r).at(c).draw(painter, {x + padding, y + padding});
+                            x += widths.at(c);
+                        }
+                        y += heights.at(r);
                     }
-                }
-                painter.setPen(QPen(quiet, mm(0.2)));
-                const qreal bottom = top + rowHeight * qreal(rows.size());
-                for (qsizetype r = 0; r <= rows.size(); ++r)
-                    painter.drawLine(QPointF(0, top + rowHeight * qreal(r)),
-                                     QPointF(width, top + rowHeight * qreal(r)));
-                qreal x = 0;
-                painter.drawLine(QPointF(0, top), QPointF(0, bottom));
-                for (qreal w : widths) {
-                    x += w;
-                    painter.drawLine(QPointF(x, top), QPointF(x, bottom));
-                }
-                painter.restore();
-            }};
+                    painter.setPen(QPen(quiet, mm(0.2)));
+                    y = top;
+                    painter.drawLine(QPointF(0, y), QPointF(width, y));
+                    for (qreal h : heights) {
+                        y += h;
+                        painter.drawLine(QPointF(0, y), QPointF(width, y));
+                    }
+                    qreal x = 0;
+                    painter.drawLine(QPointF(0, top), QPointF(0, top + total));
+                    for (qreal w : widths) {
+                        x += w;
+                        painter.drawLine(QPointF(x, top), QPointF(x, top + total));
+                    }
+                    painter.restore();
+                }};
     }
 
     // A picture the width of the text, with its caption under it; kept whole on one page.
@@ -438,6 +544,57 @@ void drawPageFrame(QPainter& painter, const CalculationSheet& sheet, const QRect
 
 } // namespace
 
+QRectF sheetPageArea() {
+    const QPageLayout layout = sheetPageLayout();
+    return layout.paintRectPixels(resolution);
+}
+
+int sheetResolution() {
+    return resolution;
+}
+
+QPageLayout sheetPageLayout() {
+    // A wider inner margin, for binding the sheet with the rest of the design.
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(25, 15, 20, 15),
+                       QPageLayout::Millimeter);
+}
+
+std::optional<int> typesetCalculationSheet(const CalculationSheet& sheet, SheetPages& pages) {
+    const QRectF page = sheetPageArea();
+    const Typesetter typesetter(&pages.device(), page.width());
+    const QList<Block> blocks = typesetter.blocksOf(sheet);
+    const auto placed = paginate(blocks, mm(10), page.height() - mm(10));
+
+    QPainter painter;
+    if (!painter.begin(&pages.device()))
+        return std::nullopt;
+    for (qsizetype i = 0; i < placed.size(); ++i) {
+        if (i > 0 && !pages.newPage())
+            return std::nullopt;
+        drawPageFrame(painter, sheet, page, int(i + 1), int(placed.size()));
+        painter.setPen(ink);
+        for (const auto& [block, top] : placed.at(i))
+            block->draw(painter, top);
+    }
+    if (!painter.end())
+        return std::nullopt;
+    return int(placed.size());
+}
+
+namespace {
+
+class PdfPages : public SheetPages {
+public:
+    explicit PdfPages(QPdfWriter& writer) : writer_(writer) {}
+    QPaintDevice& device() override { return writer_; }
+    bool newPage() override { return writer_.newPage(); }
+
+private:
+    QPdfWriter& writer_;
+};
+
+} // namespace
+
 std::optional<QByteArray> calculationSheetPdf(const CalculationSheet& sheet) {
     // Fonts need a GUI application; without one nothing can be set.
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
@@ -451,27 +608,9 @@ std::optional<QByteArray> calculationSheetPdf(const CalculationSheet& sheet) {
         writer.setResolution(resolution);
         writer.setTitle(sheet.title);
         writer.setCreator(sheet.program);
-        // A wider inner margin, for binding the sheet with the rest of the design.
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(25, 15, 20, 15), QPageLayout::Millimeter));
-        const QRectF page = writer.pageLayout().paintRectPixels(resolution);
-
-        const Typesetter typesetter(&writer, page.width());
-        const QList<Block> blocks = typesetter.blocksOf(sheet);
-        const auto pages = paginate(blocks, mm(10), page.height() - mm(10));
-
-        QPainter painter;
-        if (!painter.begin(&writer))
-            return std::nullopt;
-        for (qsizetype i = 0; i < pages.size(); ++i) {
-            if (i > 0)
-                writer.newPage();
-            drawPageFrame(painter, sheet, page, int(i + 1), int(pages.size()));
-            painter.setPen(ink);
-            for (const auto& [block, top] : pages.at(i))
-                block->draw(painter, top);
-        }
-        if (!painter.end())
+        writer.setPageLayout(sheetPageLayout());
+        PdfPages pages(writer);
+        if (!typesetCalculationSheet(sheet, pages))
             return std::nullopt;
     }
     return bytes;

@@ -122,7 +122,7 @@ void ClearanceView::probe(std::optional<double> clearanceRatio) {
 std::optional<report::ClearanceChartLayout> ClearanceView::chartLayout() const {
     if (!sweep_)
         return std::nullopt;
-    return report::ClearanceChartLayout(chartArea(), *sweep_, chartFont());
+    return report::ClearanceChartLayout(chartArea(), *sweep_, chartFont(), fits_);
 }
 
 void ClearanceView::paintEvent(QPaintEvent*) {
