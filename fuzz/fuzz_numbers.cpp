@@ -169,6 +169,15 @@ bool readsBack(const QString& text, double expected, long double unit) {
     return difference <= unit / 2 * (1 + 1e-15L) + slack;
 }
 
+// asShown rounds without writing the text; it must give what reading the text gives, to the
+// bit and the sign.
+void checkAsShown(double value, Mask mask, const QString& text) {
+    const double shown = bearing::asShown(value, mask);
+    const double read = bearing::readShownNumber(text);
+    if (!sameDouble(shown, read) || std::signbit(shown) != std::signbit(read))
+        fuzz::fail("asShown disagrees with the text it stands for", describe(value, text));
+}
+
 void checkMasks(double value) {
     const Significant s = significant15(value);
     const double expected = std::signbit(value) ? -s.magnitude : s.magnitude;
@@ -180,6 +189,7 @@ void checkMasks(double value) {
             fuzz::fail("a decimal mask wrote a text out of its form", describe(value, text));
         if (!readsBack(text, expected, std::pow(10.0L, -decimals)))
             fuzz::fail("a decimal mask text reads back off its value", describe(value, text));
+        checkAsShown(value, mask, text);
     }
 
     const QString text = bearing::FormatNumber(value, Mask::Scientific);
@@ -192,6 +202,7 @@ void checkMasks(double value) {
         fuzz::fail("the scientific mask wrote a text out of its form", describe(value, text));
     if (!readsBack(text, expected, std::pow(10.0L, s.exponent - 2)))
         fuzz::fail("a scientific text reads back off its value", describe(value, text));
+    checkAsShown(value, Mask::Scientific, text);
 }
 
 void checkGeneral(double value) {

@@ -256,7 +256,30 @@ QString FormatNumber(double value, Mask mask) {
 }
 
 double asShown(double value, Mask mask) {
-    return readShownNumber(FormatNumber(value, mask));
+    // What readShownNumber(FormatNumber(value, mask)) gives, without the text: the engine
+    // rounds every result this way, thousands of times for a picture.
+    if (!std::isfinite(value))
+        return 0.0;
+    Digits d = significant15(value);
+    if (allZero(d.digits))
+        return 0.0;
+    roundTo(d, mask == Mask::Scientific ? 3 : d.point + decimalsOf(mask));
+    const size_t first = d.digits.find_first_not_of('0');
+    if (first == std::string::npos)
+        return 0.0; // written without a sign
+    // 0.digits × 10^point, read as the shown text would be.
+    std::string number = "0.";
+    number += d.digits;
+    number += 'e';
+    number += std::to_string(d.point);
+    double shown = 0.0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), shown);
+    (void)end;
+    if (error == std::errc::result_out_of_range) {
+        const long long order = static_cast<long long>(d.point) - 1 - static_cast<long long>(first);
+        shown = order > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    return std::signbit(value) ? -shown : shown;
 }
 
 QString formatRounded(double value, Mask mask) {

@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -106,6 +107,36 @@ private slots:
         // 15 significant digits are what the text keeps of the value.
         QCOMPARE(readShownNumber(shown), std::stod(shown.toStdString()));
         QVERIFY(qAbs(readShownNumber(shown) - value) <= qAbs(value) * 1e-14);
+    }
+
+    // The engine rounds each result as its window shows it without writing the text: the same
+    // number, to the bit and the sign, as reading the text back.
+    void asShownIsTheTextReadBack_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<Mask>("mask");
+        // clang-format off
+        const double values[] = {0.0, -0.0, 0.00004, -0.00004, 0.00005, -0.00005, 0.125, 2.675,
+                                 1.0049999999999999, 30.26, 0.999995, 9.9999999e-5, 123456.789,
+                                 -4.2e-9, 6.02214076e23, 1.7976931348623157e308,
+                                 -1.7976931348623157e308, 4.9406564584124654e-324, 1e-310,
+                                 9.99999999999999e14, 1.7976931348623e308};
+        // clang-format on
+        const std::pair<Mask, const char*> masks[] = {{Mask::Decimals2, "0.##"},
+                                                      {Mask::Decimals3, "0.###"},
+                                                      {Mask::Decimals4, "0.####"},
+                                                      {Mask::Decimals6, "0.######"},
+                                                      {Mask::Scientific, "0.00E+00"}};
+        for (double v : values)
+            for (const auto& [mask, name] : masks)
+                QTest::addRow("%.17g %s", v, name) << v << mask;
+    }
+    void asShownIsTheTextReadBack() {
+        QFETCH(double, value);
+        QFETCH(Mask, mask);
+        const double read = readShownNumber(FormatNumber(value, mask));
+        const double shown = asShown(value, mask);
+        QCOMPARE(shown, read);
+        QCOMPARE(std::signbit(shown), std::signbit(read));
     }
 
     // The one rule of every reaction: all results are numbers, or none is written.
