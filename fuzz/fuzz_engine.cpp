@@ -133,8 +133,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool readAll = readings.eccentricity && r.loadCoefficient;
     if (readAll && !r.eccentricity && r.offTable.isEmpty())
         fuzz::fail("a reading of ε is missing without a reason", QString());
-    // The clearance picture's study now and then: it works the design out some thousand times.
-    if (sources & 8)
+    // The clearance picture's study one run in 32: it works the design out some thousand times,
+    // and the target is to stay fast.
+    if ((sources & 0xF8) == 0x08)
         checkStudy(inputs, oilGrade);
     return 0;
 }

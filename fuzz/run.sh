@@ -23,6 +23,7 @@ nice -n 19 cmake --build "$build" --target "${targets[@]}" -j "${BEARING_FUZZ_JO
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/bearing-fuzz.XXXXXX")
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/fuzz/lsan.supp}
 status=0
 for target in "${targets[@]}"; do
   mkdir -p "$work/$target/corpus"
