@@ -74,7 +74,7 @@ double yOf(const QRectF& plot, const Range& range, double value) {
     return plot.bottom() - plot.height() * (value - range.low) / (range.high - range.low);
 }
 
-void drawAxisLabels(QPainter& painter, const QRectF& plot, const Range& range,
+void drawAxisLabels(QPainter& painter, const QRectF& area, const QRectF& plot, const Range& range,
                     const QString& caption) {
     const QFontMetricsF metrics(painter.font());
     for (double v : ticks(range.low, range.high, 4)) {
@@ -83,9 +83,11 @@ void drawAxisLabels(QPainter& painter, const QRectF& plot, const Range& range,
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         painter.setPen(Qt::black);
         const QString text = formatSignificant(v, 6);
-        painter.drawText(QRectF(plot.left() - metrics.horizontalAdvance(text) - 6,
-                                y - metrics.height() / 2, metrics.horizontalAdvance(text) + 2,
-                                metrics.height()),
+        // Right-aligned to the plot; a value wider than the margin (absurd designs reach
+        // -200000 ℃) starts at the picture's edge instead of beyond it.
+        const double width = metrics.horizontalAdvance(text) + 2;
+        const double left = std::max(area.left(), plot.left() - width - 4);
+        painter.drawText(QRectF(left, y - metrics.height() / 2, width, metrics.height()),
                          Qt::AlignRight | Qt::AlignVCenter, text);
     }
     painter.setPen(Qt::black);
@@ -240,8 +242,8 @@ void paintClearanceChart(QPainter& painter, const QRectF& area, const engine::Cl
         painter.setPen(QPen(Qt::black, 1));
         painter.drawRect(plot);
     }
-    drawAxisLabels(painter, film, filmValues, u"hmin、〔h〕/μm"_s);
-    drawAxisLabels(painter, inlet, inletValues, u"t1/℃"_s);
+    drawAxisLabels(painter, area, film, filmValues, u"hmin、〔h〕/μm"_s);
+    drawAxisLabels(painter, area, inlet, inletValues, u"t1/℃"_s);
     if (sweep.permissibleFilm)
         drawLevel(painter, film, filmValues, *sweep.permissibleFilm, permissibleColour,
                   u"〔h〕=%1"_s.arg(formatSignificant(*sweep.permissibleFilm, 4)));
