@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
-# Builds everything (installing what is missing) and runs every test headless; then checks that
-# the sources are formatted and that clang 14 compiles the tree too, warnings as errors for
-# both compilers.
+# Builds everything (installing what is missing) and runs every test headless. The formatting
+# is checked first, as it fails in seconds; then the g++ build and all its tests; then one
+# clang 14 build with the sanitizers for the libraries' tests and the fuzzers, warnings as
+# errors for both compilers (tools/clang-check.sh).
 set -euo pipefail
 cd "$(dirname "$0")"
-bash tools/setup.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBEARING_WERROR=ON >/dev/null
+bash tools/setup.sh --test
+bash tools/format-check.sh
+generator=()
+[ -f build/CMakeCache.txt ] || generator=(-G Ninja)
+# Line tables are enough debugging information for a test build, and far quicker to make.
+cmake -S . -B build "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DBEARING_WERROR=ON >/dev/null
 cmake --build build -j2
 export QT_QPA_PLATFORM=offscreen
+# Every tool a test needs is installed above: a test that skips for want of one fails.
+export BEARING_REQUIRE_TOOLS=1
 ctest --test-dir build --output-on-failure -j2
-bash tools/format-check.sh
-bash tools/clang-syntax.sh 2
-# A short smoke run of the fuzzers.
-bash fuzz/run.sh 3
+bash tools/clang-check.sh 2 3

@@ -3,11 +3,11 @@
 # checked-in corpus so that the repository is left as it was.
 #   fuzz/run.sh [seconds-per-target]      (default 60; 3 makes a smoke run)
 # BEARING_FUZZ_JOBS sets the build's parallel jobs (default 2); BEARING_FUZZ_CMAKE_ARGS adds
-# configure arguments.
+# configure arguments; BEARING_FUZZ_BUILD runs the targets of a build made elsewhere.
 set -euo pipefail
 seconds=${1:-60}
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=$root/build-fuzz
+build=${BEARING_FUZZ_BUILD:-$root/build-fuzz}
 targets=(fuzz_numbers fuzz_engine fuzz_sheet fuzz_gbk fuzz_typeset)
 
 if ! command -v clang++ >/dev/null 2>&1; then
@@ -15,11 +15,14 @@ if ! command -v clang++ >/dev/null 2>&1; then
   exit 0
 fi
 
-# shellcheck disable=SC2086 # the extra arguments are meant to split
-nice -n 19 cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBEARING_FUZZ=ON -DBUILD_TESTING=OFF \
-  ${BEARING_FUZZ_CMAKE_ARGS:-} >/dev/null
-nice -n 19 cmake --build "$build" --target "${targets[@]}" -j "${BEARING_FUZZ_JOBS:-2}"
+# BEARING_FUZZ_BUILD names a build that has the targets already (the test command's clang build).
+if [ -z "${BEARING_FUZZ_BUILD:-}" ]; then
+  # shellcheck disable=SC2086 # the extra arguments are meant to split
+  nice -n 19 cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBEARING_FUZZ=ON -DBUILD_TESTING=OFF \
+    ${BEARING_FUZZ_CMAKE_ARGS:-} >/dev/null
+  nice -n 19 cmake --build "$build" --target "${targets[@]}" -j "${BEARING_FUZZ_JOBS:-2}"
+fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/bearing-fuzz.XXXXXX")
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}

@@ -3,7 +3,7 @@
 # the screen scales 1 (docs/screenshots) and 2 (docs/screenshots/scale2).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/setup.sh
+bash tools/setup.sh --test
 cmake -S . -B build -DBEARING_TOOLS=ON >/dev/null
 cmake --build build -j2 --target bearing-screenshots
 for scale in 1 2; do

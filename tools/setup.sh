@@ -1,13 +1,22 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing need on Debian 12, and any further packages
-# named as arguments (a tool's own needs); safe to run again.
+# Installs what building and running need on Debian 12; with --test, what the tests need too;
+# and any further packages named as arguments (a tool's own needs). Safe to run again.
+#   tools/setup.sh [--test] [package …]
 set -euo pipefail
 
-packages=(g++ cmake make qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev fonts-noto-cjk
-          xvfb xauth x11-utils imagemagick locales fonts-arphic-uming
-          qt6-translations-l10n libqt6svg6 desktop-file-utils appstream poppler-utils
-          dpkg-dev lintian dbus at-spi2-core clang clang-format libclang-rt-14-dev python3
-          "$@")
+# What building and running need: the compiler and Qt, the Song faces, Qt's Chinese texts and
+# its SVG plugins.
+packages=(g++ cmake make ninja-build qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+          fonts-arphic-uming fonts-noto-cjk qt6-translations-l10n libqt6svg6)
+# What the tests need besides: X for the window-manager tests, the PDF and image tools, the
+# desktop-file and package checks, the accessibility bus, clang and its sanitizers.
+testing=(xvfb xauth x11-utils imagemagick locales desktop-file-utils appstream poppler-utils
+         dpkg-dev lintian dbus at-spi2-core clang clang-format libclang-rt-14-dev python3)
+if [ "${1:-}" = "--test" ]; then
+  shift
+  packages+=("${testing[@]}")
+fi
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

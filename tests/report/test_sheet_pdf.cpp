@@ -7,6 +7,7 @@
 #include "files.h"
 #include "pdf_text.h"
 #include "save_report.h"
+#include "tool_skip.h"
 #include "worked_design.h"
 
 #include <QDate>
@@ -133,7 +134,7 @@ class TestSheetPdf : public QObject {
 private slots:
     void init() {
         if (!pdf::canReadText())
-            QSKIP(pdf::missingTool());
+            BEARING_SKIP_WITHOUT_TOOL(pdf::missingTool());
     }
 
     // The worked design saved under a .pdf name: a PDF whose text holds every section title,
@@ -374,7 +375,8 @@ private slots:
     // the page number, and the sketch of the bearing is drawn.
     void renderedPages() {
         if (QStandardPaths::findExecutable(u"pdftoppm"_s).isEmpty())
-            QSKIP("pdftoppm is not installed (poppler-utils; tools/setup.sh installs it)");
+            BEARING_SKIP_WITHOUT_TOOL(
+                "pdftoppm is not installed (poppler-utils; tools/setup.sh installs it)");
         SaveFixture x;
         x.save(u"cs.pdf"_s);
         const QString path = x.dir.filePath(u"cs.pdf"_s);

@@ -1,6 +1,7 @@
 #include "numbers.h"
 #include "report_file.h"
 #include "report_lines.h"
+#include "tool_skip.h"
 #include "window_fixture.h"
 
 #include <QDir>
@@ -48,7 +49,7 @@ class TestAnyLocale : public QObject {
 private slots:
     void initTestCase() {
         if (!noLocale.isEmpty())
-            QSKIP(qPrintable(noLocale));
+            BEARING_SKIP_WITHOUT_TOOL(qPrintable(noLocale));
         // QApplication has taken the locale from the environment, as it does for the user.
         const char* point = std::localeconv()->decimal_point;
         QVERIFY2(std::strlen(point) > 1, point);

@@ -1,4 +1,5 @@
 #include "files.h"
+#include "tool_skip.h"
 
 #include <QDir>
 #include <QProcess>
@@ -61,10 +62,10 @@ class TestWindowClass : public QObject {
 private slots:
     void initTestCase() {
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
-            QSKIP("needs an X server: run under xvfb-run");
+            BEARING_SKIP_WITHOUT_TOOL("needs an X server: run under xvfb-run");
         for (const char* tool : {"xwininfo", "xprop"})
             if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-                QSKIP("xwininfo and xprop (x11-utils) are not installed");
+                BEARING_SKIP_WITHOUT_TOOL("xwininfo and xprop (x11-utils) are not installed");
     }
 
     // The program started as the menu starts it, from the desktop entry's command, on the X

@@ -1,4 +1,5 @@
 #include "startup.h"
+#include "tool_skip.h"
 #include "window_fixture.h"
 
 #include <QFileDialog>
@@ -51,9 +52,10 @@ class TestWindowTitles : public QObject {
 private slots:
     void initTestCase() {
         if (QGuiApplication::platformName() != QStringLiteral("xcb"))
-            QSKIP("needs an X server: run under xvfb-run with the xcb platform");
+            BEARING_SKIP_WITHOUT_TOOL(
+                "needs an X server: run under xvfb-run with the xcb platform");
         if (QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty())
-            QSKIP("xprop (x11-utils) is not installed");
+            BEARING_SKIP_WITHOUT_TOOL("xprop (x11-utils) is not installed");
         ui::setUpApplication();
     }
 

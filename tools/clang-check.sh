@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# The tree under Debian's clang 14, in one build (build-clang/): the libraries, the fuzzers and
+# the engine's and the report's tests, compiled with AddressSanitizer and
+# UndefinedBehaviorSanitizer, warnings as errors; those tests run, and each fuzzer a short while.
+# The windows' code (src/ui, tests/ui) is compiled only as far as the syntax, which is all
+# clang must add there to the g++ build.
+#   tools/clang-check.sh [jobs] [fuzz-seconds]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs=${1:-2}
+seconds=${2:-3}
+build=build-clang
+command -v clang++ >/dev/null || { echo "clang-check: clang++ is not installed"; exit 1; }
+
+generator=()
+[ -f "$build/CMakeCache.txt" ] || generator=(-G Ninja)
+cmake -S . -B "$build" "${generator[@]}" -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+    -DBEARING_FUZZ=ON -DBEARING_WERROR=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+
+# Qt's generated sources (moc, uic, rcc) of the windows, for their syntax pass.
+if [ -f "$build/build.ninja" ]; then
+  mapfile -t generated < <(ninja -C "$build" -t targets all | sed -n 's/^\([^/]*_autogen\): phony$/\1/p')
+else
+  mapfile -t generated < <(cmake --build "$build" --target help | sed -n 's/^\.\.\. \(.*_autogen\)$/\1/p')
+fi
+cmake --build "$build" -j "$jobs" --target fuzzers tests_core tests_report \
+    "${generated[@]}"
+
+export QT_QPA_PLATFORM=offscreen
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/fuzz/lsan.supp}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
+ctest --test-dir "$build" -L 'core|report' --output-on-failure -j "$jobs"
+
+python3 - "$jobs" "$build" <<'PY'
+import json, os, shlex, subprocess, sys
+from concurrent.futures import ThreadPoolExecutor
+
+root = os.getcwd()
+units = [u for u in json.load(open(os.path.join(sys.argv[2], "compile_commands.json")))
+         if os.path.relpath(u["file"], root).startswith(("src/ui/", "tests/ui/"))]
+
+def check(unit):
+    args = shlex.split(unit["command"]) if "command" in unit else unit["arguments"]
+    out, skip = [], False
+    for a in args:
+        if skip:
+            skip = False
+        elif a == "-o":
+            skip = True
+        elif a != "-c":
+            out.append(a)
+    run = subprocess.run(out + ["-fsyntax-only"], cwd=unit["directory"], capture_output=True,
+                         text=True)
+    return unit["file"], run.returncode, run.stderr
+
+failed = 0
+with ThreadPoolExecutor(int(sys.argv[1])) as pool:
+    for name, code, err in pool.map(check, units):
+        if code != 0:
+            failed += 1
+            print(f"clang: {name}\n{err}")
+print(f"clang-check: the windows' {len(units)} sources as far as the syntax, {failed} failed")
+sys.exit(1 if failed else 0)
+PY
+
+BEARING_FUZZ_BUILD="$PWD/$build" bash fuzz/run.sh "$seconds"
