@@ -33,20 +33,6 @@ QList<std::pair<QList<int>, QList<int>>> cellsOf(const ChartPanel* panel) {
     return cells;
 }
 
-void retype(QLineEdit* edit, const QString& text) {
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, text);
-}
-
-void pick(QComboBox* list, int entry) {
-    list->setFocus();
-    while (list->currentIndex() < entry)
-        QTest::keyClick(list->isEditable() ? static_cast<QWidget*>(list->lineEdit()) : list,
-                        Qt::Key_Down);
-}
-
 QStringList notesOf(const ChartPanel* panel) {
     QStringList notes;
     for (const Mark& mark : panel->marks())

@@ -14,18 +14,6 @@ using namespace Qt::StringLiterals;
 // tooltip and in its description; nothing else of the window changes.
 namespace {
 
-void pick(QComboBox* list, int entry) {
-    while (list->currentIndex() < entry)
-        QTest::keyClick(list->isEditable() ? static_cast<QWidget*>(list->lineEdit()) : list,
-                        Qt::Key_Down);
-}
-
-void retype(QLineEdit* edit, const QString& text) {
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, text);
-}
-
 // The worked design with every reading typed as the pictures give it: the tin-antimony alloy
 // (steady load: 25, 80, 20), L-FD32 at 50 ℃ on the grade-32 lines (ν 21, so η 0.0189), then
 // for CF 1.1360 at B/d 1 ε ≈ 0.569, and at that ε Cμ ≈ 3.64 and Cq ≈ 0.131.

@@ -241,7 +241,7 @@ private slots:
         }));
         pressSave(x);
         QVERIFY(answerer.seen);
-        QTest::qWait(100); // an error box would have shown by now
+        // The save runs within the press: a box it showed would have met the guard already.
         QVERIFY(QDir(dir.path()).isEmpty());
         QVERIFY(w->isVisible());
     }

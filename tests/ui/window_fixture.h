@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
@@ -56,6 +57,23 @@ inline void typeWorkedConditions(UiFixture& x, const QString& tm = QStringLitera
 }
 
 // "下一步" on the first window, as the user reaches the second one.
+// A field's text replaced as a user does it: into the field, all of it selected, erased, and
+// the new text typed through the entry filter.
+inline void retype(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+}
+
+// A list's entry chosen as a user does it: into the list, then the down arrow until it shows.
+inline void pick(QComboBox* list, int entry) {
+    list->setFocus();
+    while (list->currentIndex() < entry)
+        QTest::keyClick(list->isEditable() ? static_cast<QWidget*>(list->lineEdit()) : list,
+                        Qt::Key_Down);
+}
+
 inline bearing::ui::Form2Window* clickNextStep(UiFixture& x) {
     QTest::mouseClick(x.f1<QAbstractButton>(bearing::Form1Id::Command2), Qt::LeftButton);
     return x.desktop.form2IfCreated();
