@@ -1,11 +1,11 @@
 // Start-up (the first window built and shown) and a whole design typed through the windows.
 #include "app_desktop.h"
 #include "design.h"
+#include "first_window.h"
 #include "form1_window.h"
 #include "form2_window.h"
-#include "performance.h"
 #include "save_report.h"
-#include "selection.h"
+#include "second_window.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -20,8 +20,8 @@ namespace {
 
 struct Program {
     Program() : desktop(design) {
-        selection::attach(design);
-        performance::attach(design);
+        first_window::attach(design);
+        second_window::attach(design);
         report::attach(design);
     }
     ~Program() { desktop.allowClosing(); }

@@ -2,8 +2,8 @@
 // characters, and the whole goes into the field and down its cascade.
 #include "app_desktop.h"
 #include "design.h"
+#include "first_window.h"
 #include "form1_window.h"
-#include "selection.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>
@@ -20,7 +20,7 @@ static void longCommit(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         Design design;
-        selection::attach(design);
+        first_window::attach(design);
         ui::AppDesktop desktop(design);
         auto* edit = qobject_cast<QLineEdit*>(desktop.form1()->widgetFor(Form1Id::Textbd));
         state.ResumeTiming();

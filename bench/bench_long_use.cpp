@@ -11,11 +11,11 @@
 #include "app_desktop.h"
 #include "clearance_window.h"
 #include "design.h"
+#include "first_window.h"
 #include "form1_window.h"
 #include "form2_window.h"
-#include "performance.h"
 #include "save_report.h"
-#include "selection.h"
+#include "second_window.h"
 #include "startup.h"
 #include "tabbed_container.h"
 
@@ -92,8 +92,8 @@ private:
 class User {
 public:
     User() : desktop_(design_) {
-        selection::attach(design_);
-        performance::attach(design_);
+        first_window::attach(design_);
+        second_window::attach(design_);
         report::attach(design_);
         desktop_.form1()->show();
         QApplication::processEvents();
@@ -141,8 +141,8 @@ private:
     QList<QLineEdit*> typedFields() {
         QList<QLineEdit*> fields;
         const bool second = front() != desktop_.form1();
-        const Sheet& sheet = second ? static_cast<const Sheet&>(design_.form2)
-                                    : static_cast<const Sheet&>(design_.form1);
+        const FieldStore& sheet = second ? static_cast<const FieldStore&>(design_.form2)
+                                         : static_cast<const FieldStore&>(design_.form1);
         for (int i = 0; i < sheet.count(); ++i) {
             const Field& field = sheet.fieldAt(i);
             if (field.kind != Kind::Entry || field.typing == Typing::None || !field.enabled ||

@@ -3,7 +3,7 @@
 // never a NaN or an infinity, and a verdict is given exactly where its values are. Now and then
 // the clearance picture's study too: its band is where the checks pass, its fit within it.
 #include "catalogues.h"
-#include "design_engine.h"
+#include "engine.h"
 #include "fit_choice.h"
 #include "fuzz_input.h"
 #include "numbers.h"

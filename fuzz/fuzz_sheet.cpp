@@ -2,12 +2,12 @@
 // presses: no field may ever show a NaN or an infinity, and the report and the calculation
 // sheet must always be made.
 #include "calculation_sheet.h"
+#include "first_window.h"
 #include "fuzz_input.h"
-#include "performance.h"
 #include "report_file.h"
 #include "report_lines.h"
 #include "save_report.h"
-#include "selection.h"
+#include "second_window.h"
 
 #include <QDate>
 #include <QStringList>
@@ -64,7 +64,7 @@ const Form2Id form2Commands[] = {Form2Id::Command1, Form2Id::Command2, Form2Id::
                                  Form2Id::Command7};
 const Form1Id lists[] = {Form1Id::Cmb1, Form1Id::Cmb2, Form1Id::Cmb3, Form1Id::Cmb4, Form1Id::Cmb5};
 
-void checkSheet(const Sheet& sheet, const char* window) {
+void checkSheet(const FieldStore& sheet, const char* window) {
     for (int id = 0; id < sheet.count(); ++id) {
         const Field& f = sheet.fieldAt(id);
         if (fuzz::hasNonFinite(f.text) || fuzz::hasNonFinite(f.entries.join(u'|')))
@@ -118,7 +118,7 @@ void step(Design& design, fuzz::Input& in) {
         const QString text = textFrom(in);
         if (fuzz::hasNonFinite(text))
             return;
-        Sheet& sheet = field & 0x80 ? static_cast<Sheet&>(design.form2) : design.form1;
+        FieldStore& sheet = field & 0x80 ? static_cast<FieldStore&>(design.form2) : design.form1;
         const int id = (field & 0x7F) % sheet.count();
         if (operation % 5 == 0)
             sheet.editTextAt(id, text);
@@ -149,8 +149,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Design design;
     QuietDesktop desktop;
     design.desktop = &desktop;
-    selection::attach(design);
-    performance::attach(design);
+    first_window::attach(design);
+    second_window::attach(design);
     report::attach(design);
 
     fuzz::Input in(data, size);

@@ -6,11 +6,11 @@
 #include "bearing_sketch.h"
 #include "calculation_sheet.h"
 #include "clearance_chart.h"
+#include "first_window.h"
 #include "fuzz_input.h"
 #include "numbers.h"
-#include "performance.h"
 #include "recorded_pages.h"
-#include "selection.h"
+#include "second_window.h"
 #include "sheet_pdf.h"
 
 #include <QDate>
@@ -42,14 +42,14 @@ QString typed(fuzz::Input& in, double worked) {
     return FormatNumber(double(in.value<int32_t>()) / 1000.0);
 }
 
-void choose(fuzz::Input& in, Form1Sheet& f1, Form1Id list, const QString& worked) {
+void choose(fuzz::Input& in, Form1Fields& f1, Form1Id list, const QString& worked) {
     const uint8_t how = in.byte();
     const QStringList& entries = f1.field(list).entries;
     const int index = how < 160 ? int(entries.indexOf(worked)) : int(how % (entries.size() + 1));
     f1.choose(list, index);
 }
 
-void press(fuzz::Input& in, Sheet& sheet, int id, uint8_t skipBelow = 24) {
+void press(fuzz::Input& in, FieldStore& sheet, int id, uint8_t skipBelow = 24) {
     if (in.byte() >= skipBelow)
         sheet.fireAt(id, Event::Pressed);
 }
@@ -57,7 +57,7 @@ void press(fuzz::Input& in, Sheet& sheet, int id, uint8_t skipBelow = 24) {
 // The worked design's steps with the fuzzer's values and choices.
 void enter(Design& design, fuzz::Input& in) {
     using enum Form1Id;
-    Form1Sheet& f1 = design.form1;
+    Form1Fields& f1 = design.form1;
     f1.edit(Textf, typed(in, 10000));
     f1.edit(Textn, typed(in, 1000));
     f1.edit(Textd, typed(in, 100));
@@ -77,7 +77,7 @@ void enter(Design& design, fuzz::Input& in) {
     f1.edit(Texttm, typed(in, 50));
     f1.edit(Textyunn, typed(in, 20));
 
-    Form2Sheet& f2 = design.form2;
+    Form2Fields& f2 = design.form2;
     press(in, f2, f2.index(Form2Id::Command1));
     f2.edit(Form2Id::Textybsl, typed(in, 0.6));
     f2.fire(Form2Id::Textybsl, Event::FocusLeft);
@@ -147,8 +147,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Design design;
     QuietDesktop desktop;
     design.desktop = &desktop;
-    selection::attach(design);
-    performance::attach(design);
+    first_window::attach(design);
+    second_window::attach(design);
     enter(design, in);
 
     const report::CalculationSheet sheet = report::calculationSheet(design, QDate(2024, 9, 1));

@@ -2,8 +2,8 @@
 # The tree under Debian's clang 14, in one build (build-clang/): the libraries, the fuzzers and
 # the engine's and the report's tests, compiled with AddressSanitizer and
 # UndefinedBehaviorSanitizer, warnings as errors; those tests run, and each fuzzer a short while.
-# The windows' code (src/ui, tests/ui) is compiled only as far as the syntax, which is all
-# clang must add there to the g++ build.
+# The windows' code (src/ui, tests/ui), the tools and the benchmarks are compiled only as far as
+# the syntax, which is all clang must add there to the g++ build.
 #   tools/clang-check.sh [jobs] [fuzz-seconds]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,7 +16,9 @@ generator=()
 [ -f "$build/CMakeCache.txt" ] || generator=(-G Ninja)
 cmake -S . -B "$build" "${generator[@]}" -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
-    -DBEARING_FUZZ=ON -DBEARING_WERROR=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+    -DBEARING_FUZZ=ON -DBEARING_WERROR=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DBEARING_TOOLS=ON \
+    -DBEARING_BENCHMARKS="$( [ -f /usr/include/benchmark/benchmark.h ] && echo ON || echo OFF)" \
+    >/dev/null
 
 # Qt's generated sources (moc, uic, rcc) of the windows, for their syntax pass.
 if [ -f "$build/build.ninja" ]; then
@@ -38,7 +40,7 @@ from concurrent.futures import ThreadPoolExecutor
 
 root = os.getcwd()
 units = [u for u in json.load(open(os.path.join(sys.argv[2], "compile_commands.json")))
-         if os.path.relpath(u["file"], root).startswith(("src/ui/", "tests/ui/"))]
+         if os.path.relpath(u["file"], root).startswith(("src/ui/", "tests/ui/", "tools/", "bench/"))]
 
 def check(unit):
     args = shlex.split(unit["command"]) if "command" in unit else unit["arguments"]
@@ -60,7 +62,8 @@ with ThreadPoolExecutor(int(sys.argv[1])) as pool:
         if code != 0:
             failed += 1
             print(f"clang: {name}\n{err}")
-print(f"clang-check: the windows' {len(units)} sources as far as the syntax, {failed} failed")
+print(f"clang-check: {len(units)} sources of the windows, tools and benchmarks as far as the "
+      f"syntax, {failed} failed")
 sys.exit(1 if failed else 0)
 PY
 

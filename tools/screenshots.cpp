@@ -5,11 +5,11 @@
 #include "calculation_sheet.h"
 #include "clearance_window.h"
 #include "design.h"
+#include "first_window.h"
 #include "form1_window.h"
 #include "form2_window.h"
-#include "performance.h"
 #include "save_report.h"
-#include "selection.h"
+#include "second_window.h"
 #include "sheet_pdf.h"
 #include "startup.h"
 #include "tabbed_container.h"
@@ -46,8 +46,8 @@ int main(int argc, char** argv) {
     ui::setUpApplication();
     const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     Design design;
-    selection::attach(design);
-    performance::attach(design);
+    first_window::attach(design);
+    second_window::attach(design);
     report::attach(design);
     ui::AppDesktop desktop(design);
     ui::Form1Window* f1 = desktop.form1();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "design_sheet.h"
-#include "module1.h"
+#include "field_store.h"
+#include "shared_values.h"
 
 #include <QString>
 
@@ -33,8 +33,8 @@ public:
     Design(const Design&) = delete;
     Design& operator=(const Design&) = delete;
 
-    Form1Sheet form1;
-    Form2Sheet form2;
+    Form1Fields form1;
+    Form2Fields form2;
     Module1 module1;
     Desktop* desktop = nullptr;
 };

@@ -5,27 +5,32 @@
 
 namespace bearing {
 
-bool Interpolate(Module1& m) {
-    if (m.InterpX2 == m.InterpX1)
-        return false;
-    // The operands are single precision; the arithmetic is carried further and the result
-    // rounded to single precision once, as it is stored. At its bounds the line passes
-    // through the table values themselves.
+std::optional<float> interpolateLine(float x, float x1, float x2, float y1, float y2) {
+    if (x2 == x1)
+        return std::nullopt;
     double y = 0;
-    if (m.InterpX == m.InterpX1) {
-        y = m.InterpY1;
-    } else if (m.InterpX == m.InterpX2) {
-        y = m.InterpY2;
+    if (x == x1) {
+        y = y1;
+    } else if (x == x2) {
+        y = y2;
     } else {
-        const double rise = double(m.InterpY2) - double(m.InterpY1);
-        const double run = double(m.InterpX) - double(m.InterpX1);
-        const double span = double(m.InterpX2) - double(m.InterpX1);
-        y = double(m.InterpY1) + rise * run / span;
+        const double rise = double(y2) - double(y1);
+        const double run = double(x) - double(x1);
+        const double span = double(x2) - double(x1);
+        y = double(y1) + rise * run / span;
     }
     // Beyond single precision there is nothing to store.
     if (!(std::fabs(y) <= std::numeric_limits<float>::max()))
+        return std::nullopt;
+    return static_cast<float>(y);
+}
+
+bool Interpolate(Module1& m) {
+    const std::optional<float> y =
+        interpolateLine(m.InterpX, m.InterpX1, m.InterpX2, m.InterpY1, m.InterpY2);
+    if (!y)
         return false;
-    m.InterpY = static_cast<float>(y);
+    m.InterpY = *y;
     return true;
 }
 

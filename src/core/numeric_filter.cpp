@@ -13,7 +13,7 @@ bool refusesNumericKey(bool textHasPoint, bool textIsEmpty, int code) {
     return !(digit || code == 8 || code == 127);
 }
 
-void FilterNumericKey(Sheet& sheet, int field, int code) {
+void FilterNumericKey(FieldStore& sheet, int field, int code) {
     sheet.setReadOnlyAt(field, refusesNumericKey(sheet.fieldAt(field).text, code));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "design_sheet.h"
+#include "field_store.h"
 
 #include <QStringView>
 
@@ -15,10 +15,10 @@ bool refusesNumericKey(bool textHasPoint, bool textIsEmpty, int code);
 // The numeric entry filter: sets the field's read-only state for the keystroke at hand.
 // The state stays until the next character keystroke, so it also governs pastes and the
 // Delete key in between.
-void FilterNumericKey(Sheet& sheet, int field, int code);
+void FilterNumericKey(FieldStore& sheet, int field, int code);
 
-template <typename Id> void FilterNumericKey(FormSheet<Id>& sheet, Id field, int code) {
-    FilterNumericKey(static_cast<Sheet&>(sheet), FormSheet<Id>::index(field), code);
+template <typename Id> void FilterNumericKey(FormFields<Id>& sheet, Id field, int code) {
+    FilterNumericKey(static_cast<FieldStore&>(sheet), FormFields<Id>::index(field), code);
 }
 
 } // namespace bearing

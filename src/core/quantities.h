@@ -1,6 +1,6 @@
 #pragma once
 
-#include "design_sheet.h"
+#include "field_store.h"
 
 #include <QString>
 

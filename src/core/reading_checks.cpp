@@ -18,7 +18,7 @@ ReadingCheck offTable(const QString& symbol, const QString& reason) {
 }
 
 // What the user typed, as the field holds it (without the blanks around it).
-template <typename Id> QString typedIn(const FormSheet<Id>& sheet, Id field) {
+template <typename Id> QString typedIn(const FormFields<Id>& sheet, Id field) {
     return sheet.text(field).trimmed();
 }
 
@@ -54,7 +54,7 @@ std::optional<ReadingCheck> coefficientCheck(const Design& design, Form2Id field
 }
 
 std::optional<ReadingCheck> viscosityCheck(const Design& design) {
-    const Form1Sheet& f1 = design.form1;
+    const Form1Fields& f1 = design.form1;
     const std::optional<double> typed = f1.given(Form1Id::Textyunn);
     const std::optional<double> tm = f1.given(Form1Id::Texttm);
     const QString grade = f1.text(Form1Id::Cmb5);
@@ -71,7 +71,7 @@ std::optional<ReadingCheck> viscosityCheck(const Design& design) {
 }
 
 std::optional<ReadingCheck> allowableCheck(const Design& design, Form1Id field) {
-    const Form1Sheet& f1 = design.form1;
+    const Form1Fields& f1 = design.form1;
     const std::optional<double> typed = f1.given(field);
     const QString family = f1.text(Form1Id::Cmb3);
     if (!typed || !catalogue::chosen(family, catalogue::familyPrompt))

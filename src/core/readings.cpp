@@ -31,15 +31,9 @@ double halfLastDigit(const QString& printed) {
 std::optional<double> panelValue(double x, double x1, double x2, double y1, double y2) {
     if (x1 == x2)
         return y1;
-    Module1 m;
-    m.InterpX = float(x);
-    m.InterpX1 = float(x1);
-    m.InterpX2 = float(x2);
-    m.InterpY1 = float(y1);
-    m.InterpY2 = float(y2);
-    if (!Interpolate(m))
-        return std::nullopt;
-    return double(m.InterpY);
+    const std::optional<float> y =
+        interpolateLine(float(x), float(x1), float(x2), float(y1), float(y2));
+    return y ? std::optional<double>(*y) : std::nullopt;
 }
 
 // A coefficient table with its entries as numbers, parsed once: the readings run across a

@@ -4,13 +4,22 @@
 
 namespace bearing::engine {
 
-std::optional<bool> materialPasses(double pressureMpa, double speedMs, double allowedPressureMpa,
-                                   double allowedSpeedMs, double allowedPvMpaMs) {
+std::optional<MaterialCheck> materialCheck(double pressureMpa, double speedMs,
+                                           double allowedPressureMpa, double allowedSpeedMs,
+                                           double allowedPvMpaMs) {
     const double pv = speedMs * pressureMpa;
     if (!allFinite({pressureMpa, speedMs, pv, allowedPressureMpa, allowedSpeedMs, allowedPvMpaMs}))
         return std::nullopt;
-    return withinAllowable(pressureMpa, allowedPressureMpa) &&
-           withinAllowable(speedMs, allowedSpeedMs) && withinAllowable(pv, allowedPvMpaMs);
+    return MaterialCheck{withinAllowable(pressureMpa, allowedPressureMpa),
+                         withinAllowable(speedMs, allowedSpeedMs),
+                         withinAllowable(pv, allowedPvMpaMs)};
+}
+
+std::optional<bool> materialPasses(double pressureMpa, double speedMs, double allowedPressureMpa,
+                                   double allowedSpeedMs, double allowedPvMpaMs) {
+    const std::optional<MaterialCheck> check =
+        materialCheck(pressureMpa, speedMs, allowedPressureMpa, allowedSpeedMs, allowedPvMpaMs);
+    return check ? std::optional(check->passes()) : std::nullopt;
 }
 
 bool withinAllowable(double value, double allowable) {

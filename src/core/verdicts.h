@@ -16,6 +16,16 @@ bool withinAllowable(double value, double allowable);
 // gives no verdict.
 std::optional<bool> materialPasses(double pressureMpa, double speedMs, double allowedPressureMpa,
                                    double allowedSpeedMs, double allowedPvMpaMs);
+// The same check value by value, for those who show each: p < [p], v < [v], pv < [pv].
+struct MaterialCheck {
+    bool pressure = false;
+    bool speed = false;
+    bool pv = false;
+    bool passes() const { return pressure && speed && pv; }
+};
+std::optional<MaterialCheck> materialCheck(double pressureMpa, double speedMs,
+                                           double allowedPressureMpa, double allowedSpeedMs,
+                                           double allowedPvMpaMs);
 inline const QString materialPassText = QStringLiteral("符合要求，所选轴承材料可用");
 inline const QString materialFailText = QStringLiteral("不符合要求，请重新选择");
 

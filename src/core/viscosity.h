@@ -1,6 +1,6 @@
 #pragma once
 
-#include "design_engine.h"
+#include "engine.h"
 
 #include <QString>
 

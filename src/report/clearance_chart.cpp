@@ -1,6 +1,6 @@
 #include "clearance_chart.h"
 
-#include "design_inputs.h"
+#include "engine_inputs.h"
 #include "numbers.h"
 #include "verdicts.h"
 
@@ -319,7 +319,7 @@ std::optional<engine::ClearanceStudy> clearanceStudyOf(const Design& design) {
 ClearanceChartMarks clearanceMarksOf(const Design& design,
                                      const std::optional<engine::FitChoice>& fits) {
     ClearanceChartMarks marks;
-    const Form1Sheet& f1 = design.form1;
+    const Form1Fields& f1 = design.form1;
     if (!f1.text(form1::relativeClearance).trimmed().isEmpty()) {
         const double psi = f1.number(form1::relativeClearance);
         if (allFinite({psi}))
@@ -421,8 +421,8 @@ QString bandInMillimetres(const engine::PassingBand& band, double diameterMm) {
 }
 
 QString recommendedText(const engine::ClearanceRange& range) {
-    return FormatNumber(range.lower, Mask::Decimals4) + u'～' +
-           FormatNumber(range.upper, Mask::Decimals4);
+    return FormatNumber(range.lower, maskOf(form1::recommendedClearance)) + u'～' +
+           FormatNumber(range.upper, maskOf(form1::recommendedClearance));
 }
 
 QString basisText(const engine::ClearanceSweep& sweep) {

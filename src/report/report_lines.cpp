@@ -1,9 +1,9 @@
 #include "report_lines.h"
 
-#include "first_window_values.h"
 #include "formulas.h"
 #include "numbers.h"
 #include "quantities.h"
+#include "speed_and_pressure.h"
 
 namespace bearing::report {
 
@@ -12,7 +12,8 @@ namespace {
 // A value the report computes, empty when the inputs give it none (a zero bearing area for
 // p and pv, or a number beyond a double's range): its line then keeps label and unit only.
 QString computed(std::optional<double> value) {
-    return value && allFinite({*value}) ? FormatNumber(*value, Mask::Decimals3) : QString();
+    return value && allFinite({*value}) ? FormatNumber(*value, maskOf(form1::meanPressure))
+                                        : QString();
 }
 
 // A quantity as the report writes it: label, value, unit, with nothing between them.
@@ -21,15 +22,15 @@ template <typename Id> QString part(Id id, const QString& value) {
     return q.reportLabel + value + q.reportUnit;
 }
 
-template <typename Id> QString shown(const FormSheet<Id>& sheet, Id id) {
+template <typename Id> QString shown(const FormFields<Id>& sheet, Id id) {
     return part(id, sheet.text(id));
 }
 
 } // namespace
 
 QStringList reportLines(const Design& design) {
-    const Form1Sheet& f1 = design.form1;
-    const Form2Sheet& f2 = design.form2;
+    const Form1Fields& f1 = design.form1;
+    const Form2Fields& f2 = design.form2;
     using enum Form1Id;
     using F2 = Form2Id;
 

@@ -1,10 +1,10 @@
 #include "save_report.h"
 
 #include "calculation_sheet.h"
-#include "first_window_values.h"
 #include "report_file.h"
 #include "report_lines.h"
 #include "sheet_pdf.h"
+#include "speed_and_pressure.h"
 
 #include <QDate>
 

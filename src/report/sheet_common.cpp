@@ -42,7 +42,7 @@ QString holds(bool ok) {
     return ok ? u"满足"_s : u"不满足"_s;
 }
 
-std::optional<double> permissibleFilmOf(const Form2Sheet& form2) {
+std::optional<double> permissibleFilmOf(const Form2Fields& form2) {
     const std::optional<double> s = form2.given(Form2Id::Texts);
     const std::optional<double> rz1 = form2.given(Form2Id::Textrz1);
     const std::optional<double> rz2 = form2.given(Form2Id::Textrz2);

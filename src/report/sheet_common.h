@@ -30,7 +30,7 @@ inline const Quantity permissibleFilmQuantity{
 
 // [h] = S·(Rz1+Rz2), μm, on the values given; none where one is missing or [h] is beyond a
 // double.
-std::optional<double> permissibleFilmOf(const Form2Sheet& form2);
+std::optional<double> permissibleFilmOf(const Form2Fields& form2);
 
 // The inlet temperature's range, both ends included: "35 ℃ ≤ t1 ≤ 45 ℃".
 QString inletTemperatureRange();

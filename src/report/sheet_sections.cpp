@@ -2,7 +2,7 @@
 
 #include "catalogues.h"
 #include "clearance_chart.h"
-#include "design_inputs.h"
+#include "engine_inputs.h"
 #include "formulas.h"
 #include "numbers.h"
 #include "paper_numbers.h"
@@ -115,8 +115,9 @@ QString endPlace(const QString& which, const FitEnd& end) {
 }
 
 QString epsilonOf(const SweepPoint& p) {
-    return p.eccentricity ? u"ε≈%1"_s.arg(FormatNumber(*p.eccentricity, Mask::Decimals3))
-                          : missingValue;
+    return p.eccentricity
+               ? u"ε≈%1"_s.arg(FormatNumber(*p.eccentricity, maskOf(form2::epsilonPanelResult)))
+               : missingValue;
 }
 
 SheetLine checkLine(const QString& name, const QString& condition, Verdict verdict,
@@ -306,8 +307,8 @@ SheetSection fitSection(const Design& design, const std::optional<engine::Cleara
 
 SheetSection resultsSection(const Design& design,
                             const std::optional<engine::ClearanceStudy>& study) {
-    const Form1Sheet& f1 = design.form1;
-    const Form2Sheet& f2 = design.form2;
+    const Form1Fields& f1 = design.form1;
+    const Form2Fields& f2 = design.form2;
     SheetTable table{{u"项目"_s, u"符号"_s, u"数值"_s, u"单位"_s}, {}};
     const auto row = [&table](const Quantity& q, const QString& value) {
         table.rows << QStringList{q.words, q.symbol, value,

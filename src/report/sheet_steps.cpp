@@ -1,7 +1,6 @@
 #include "sheet_steps.h"
 
 #include "catalogues.h"
-#include "first_window_values.h"
 #include "formulas.h"
 #include "numbers.h"
 #include "paper_numbers.h"
@@ -10,6 +9,7 @@
 #include "readings.h"
 #include "reference_tables.h"
 #include "sheet_common.h"
+#include "speed_and_pressure.h"
 #include "table_readings.h"
 #include "verdicts.h"
 
@@ -41,7 +41,7 @@ QString inFormula(double value) {
     return value < 0 ? u'(' + text + u')' : text;
 }
 
-template <typename Id> Operand operandOf(const FormSheet<Id>& sheet, Id id) {
+template <typename Id> Operand operandOf(const FormFields<Id>& sheet, Id id) {
     const std::optional<double> value = sheet.given(id);
     if (!value)
         return {};
@@ -53,7 +53,7 @@ template <typename Id> Operand operandOf(const FormSheet<Id>& sheet, Id id) {
 Operand intermediate(std::optional<double> value) {
     if (!value || !allFinite({*value}))
         return {};
-    return {*value, inFormula(asShown(*value, Mask::Decimals3)), true};
+    return {*value, inFormula(asShown(*value, maskOf(F1::Textv))), true};
 }
 
 bool allPresent(std::initializer_list<Operand> operands) {
@@ -90,7 +90,7 @@ SheetLine entered(const Quantity& quantity, const QString& text, const QString& 
 }
 
 template <typename Id>
-SheetLine entered(const FormSheet<Id>& sheet, Id id, const QString& note = {}) {
+SheetLine entered(const FormFields<Id>& sheet, Id id, const QString& note = {}) {
     return entered(quantityOf(id), sheet.text(id), note);
 }
 
@@ -98,7 +98,7 @@ SheetLine entered(const FormSheet<Id>& sheet, Id id, const QString& note = {}) {
 // off it; otherwise printed as typed, with the program's reading beside it and the words that
 // the two disagree.
 template <typename Id>
-SheetLine readOff(const FormSheet<Id>& sheet, const ReadingChecks& readChecks, Id id,
+SheetLine readOff(const FormFields<Id>& sheet, const ReadingChecks& readChecks, Id id,
                   const QString& source) {
     SheetLine line = entered(sheet, id, source);
     const std::optional<checks::ReadingCheck>& check = readChecks.of(id);
@@ -146,7 +146,7 @@ SheetLine result(const Quantity& quantity, const QString& formula, const QString
 }
 
 template <typename Id>
-SheetLine result(const FormSheet<Id>& sheet, Id id, const QString& formula, const QString& numbers,
+SheetLine result(const FormFields<Id>& sheet, Id id, const QString& formula, const QString& numbers,
                  bool inputsPresent, const std::optional<QString>& fresh) {
     return result(quantityOf(id), formula, numbers, sheet.text(id), inputsPresent, fresh);
 }
@@ -209,7 +209,7 @@ struct Basics {
 };
 
 Basics basicsOf(const Design& design) {
-    const Form1Sheet& f1 = design.form1;
+    const Form1Fields& f1 = design.form1;
     Basics x;
     x.f = operandOf(f1, F1::Textf);
     x.n = operandOf(f1, F1::Textn);
@@ -232,7 +232,7 @@ QString speedNumbers(const Basics& x) {
 }
 
 SheetSection knownConditions(const Design& design) {
-    const Form1Sheet& f1 = design.form1;
+    const Form1Fields& f1 = design.form1;
     return {u"一 已知条件"_s,
             {
                 entered(f1, F1::Textf),
@@ -242,7 +242,7 @@ SheetSection knownConditions(const Design& design) {
 }
 
 SheetSection bearingForm(const Design& design) {
-    const Form1Sheet& f1 = design.form1;
+    const Form1Fields& f1 = design.form1;
     SheetSection section{u"二 轴承形式"_s,
                          {
                              choiceLine(u"承载方向"_s, choiceOf(f1.text(F1::Cmb1))),
@@ -256,7 +256,7 @@ SheetSection bearingForm(const Design& design) {
 }
 
 SheetSection widthSection(const Design& design, const Basics& x) {
-    const Form1Sheet& f1 = design.form1;
+    const Form1Fields& f1 = design.form1;
     std::optional<QString> fresh;
     if (allPresent({x.d, x.widthRatio}))
         fresh = formatted(engine::bearingWidth(x.d.value, x.widthRatio.value));
@@ -270,7 +270,7 @@ SheetSection widthSection(const Design& design, const Basics& x) {
 
 SheetSection materialSection(const Design& design, const Basics& x,
                              const ReadingChecks& readChecks) {
-    const Form1Sheet& f1 = design.form1;
+    const Form1Fields& f1 = design.form1;
     const QString family = choiceOf(f1.text(F1::Cmb3), catalogue::familyPrompt);
     const QString grade = choiceOf(f1.text(F1::Cmb4), catalogue::gradePrompt);
     QString material = missingValue;
@@ -285,9 +285,9 @@ SheetSection materialSection(const Design& design, const Basics& x,
     if (x.pressure && x.speed)
         pv = engine::pvValue(*x.speed, x.f.value, x.d.value, x.b.value);
     // p, v and pv as the report gives them: computed afresh, three decimals.
-    const std::optional<QString> pShown = formatted(x.pressure, Mask::Decimals3);
-    const std::optional<QString> vShown = formatted(x.speed, Mask::Decimals3);
-    const std::optional<QString> pvShown = formatted(pv, Mask::Decimals3);
+    const std::optional<QString> pShown = formatted(x.pressure, maskOf(F1::Textp));
+    const std::optional<QString> vShown = formatted(x.speed, maskOf(F1::Textv));
+    const std::optional<QString> pvShown = formatted(pv, maskOf(F1::Textpv1));
 
     // The sheet works out p, v and pv first, as the report lists them, then the material that
     // must carry them.
@@ -316,11 +316,16 @@ SheetSection materialSection(const Design& design, const Basics& x,
                                            {u"〔pv〕"_s, allowedPv.present}});
     QStringList conditions;
     std::optional<bool> passes;
-    if (missing.isEmpty() && pShown && vShown && pvShown) {
-        // Strict, on unrounded p, v and pv: a value equal to its allowable fails.
-        const bool pOk = engine::withinAllowable(*x.pressure, allowedP.value);
-        const bool vOk = engine::withinAllowable(*x.speed, allowedV.value);
-        const bool pvOk = engine::withinAllowable(*x.speed * *x.pressure, allowedPv.value);
+    // The engine's check, value by value, on unrounded p, v and pv.
+    const std::optional<engine::MaterialCheck> checked =
+        missing.isEmpty() && pShown && vShown && pvShown
+            ? engine::materialCheck(*x.pressure, *x.speed, allowedP.value, allowedV.value,
+                                    allowedPv.value)
+            : std::nullopt;
+    if (checked) {
+        const bool pOk = checked->pressure;
+        const bool vOk = checked->speed;
+        const bool pvOk = checked->pv;
         const auto condition = [](const QString& symbol, const QString& value, bool ok,
                                   const QString& allowed, const QString& unit) {
             return u"%1 = %2 %3 %4 〔%1〕 = %5 %3，%6"_s.arg(
@@ -330,7 +335,7 @@ SheetSection materialSection(const Design& design, const Basics& x,
                    << condition(u"v"_s, resultOnPaper(*vShown), vOk, allowedV.text, u"m/s"_s)
                    << condition(u"pv"_s, resultOnPaper(*pvShown), pvOk, allowedPv.text,
                                 u"MPa·m/s"_s);
-        passes = pOk && vOk && pvOk;
+        passes = checked->passes();
     } else {
         conditions << u"p < 〔p〕，v < 〔v〕，pv < 〔pv〕"_s;
     }
@@ -342,14 +347,14 @@ SheetSection materialSection(const Design& design, const Basics& x,
 
 SheetSection lubricantSection(const Design& design, const Basics& x,
                               const ReadingChecks& readChecks) {
-    const Form1Sheet& f1 = design.form1;
+    const Form1Fields& f1 = design.form1;
     const Operand v = intermediate(x.speed);
     std::optional<QString> freshRange;
     if (x.speed) {
         const engine::ClearanceRange fresh = engine::recommendedClearance(*x.speed);
         if (allFinite({fresh.lower, fresh.upper}))
-            freshRange = FormatNumber(fresh.lower, Mask::Decimals4) + u'～' +
-                         FormatNumber(fresh.upper, Mask::Decimals4);
+            freshRange = FormatNumber(fresh.lower, maskOf(F1::Label17)) + u'～' +
+                         FormatNumber(fresh.upper, maskOf(F1::Label17));
     }
     // The window shows the range in brackets.
     QString range = f1.text(F1::Label17);
@@ -360,7 +365,7 @@ SheetSection lubricantSection(const Design& design, const Basics& x,
     const Operand nu = operandOf(f1, F1::Textyunn);
     std::optional<QString> freshEta;
     if (allPresent({rho, nu}))
-        freshEta = formatted(engine::dynamicViscosity(rho.value, nu.value), Mask::Decimals4);
+        freshEta = formatted(engine::dynamicViscosity(rho.value, nu.value), maskOf(F1::Textdongn));
 
     const QString grade = choiceOf(f1.text(F1::Cmb5), catalogue::lubricantPrompt);
     SheetSection section{
@@ -396,7 +401,7 @@ SheetSection lubricantSection(const Design& design, const Basics& x,
 }
 
 // What the user worked out with an interpolation panel, where a result shows.
-std::optional<SheetLine> panelLine(const Form2Sheet& f2, Form2Id known, Form2Id lowerArg,
+std::optional<SheetLine> panelLine(const Form2Fields& f2, Form2Id known, Form2Id lowerArg,
                                    Form2Id upperArg, Form2Id lowerValue, Form2Id upperValue,
                                    Form2Id resultField, const QString& knownSymbol,
                                    const QString& symbol) {
@@ -414,8 +419,8 @@ std::optional<SheetLine> panelLine(const Form2Sheet& f2, Form2Id known, Form2Id 
 const QString sommerfeld = u"即 Sommerfeld 数 So"_s;
 
 SheetSection filmSection(const Design& design, const Basics& x, const ReadingChecks& readChecks) {
-    const Form1Sheet& f1 = design.form1;
-    const Form2Sheet& f2 = design.form2;
+    const Form1Fields& f1 = design.form1;
+    const Form2Fields& f2 = design.form2;
     const Operand eta = operandOf(f1, F1::Textdongn);
     // CF is worked out with v rounded to hundredths.
     std::optional<double> roundedSpeed;
@@ -433,8 +438,8 @@ SheetSection filmSection(const Design& design, const Basics& x, const ReadingChe
     const Operand eps = operandOf(f2, F2::Textybsl);
     std::optional<QString> freshFilm;
     if (allPresent({x.psi, x.d, eps}))
-        freshFilm =
-            formatted(engine::filmThickness(x.psi.value, x.d.value, eps.value), Mask::Decimals4);
+        freshFilm = formatted(engine::filmThickness(x.psi.value, x.d.value, eps.value),
+                              maskOf(F2::Texthmin));
 
     SheetSection section{
         u"续五 承载能力计算：最小油膜厚度"_s,
@@ -498,8 +503,8 @@ SheetSection filmSection(const Design& design, const Basics& x, const ReadingChe
 
 SheetSection thermalSection(const Design& design, const Basics& x,
                             const ReadingChecks& readChecks) {
-    const Form1Sheet& f1 = design.form1;
-    const Form2Sheet& f2 = design.form2;
+    const Form1Fields& f1 = design.form1;
+    const Form2Fields& f2 = design.form2;
     SheetSection section{u"六 热平衡计算"_s,
                          {readOff(f2, readChecks, F2::Textmctx, u"由表六查得"_s)}};
     if (const QString text = coefficientReading(readings::CoefficientTable::FrictionCharacteristic,
@@ -567,7 +572,7 @@ SheetSection thermalSection(const Design& design, const Basics& x,
 }
 
 SheetSection frictionSection(const Design& design, const Basics& x) {
-    const Form2Sheet& f2 = design.form2;
+    const Form2Fields& f2 = design.form2;
     const Operand v = intermediate(x.speed);
     const Operand cmu = operandOf(f2, F2::Textmctx);
     const Operand cq = operandOf(f2, F2::Textcq);
@@ -590,32 +595,32 @@ SheetSection frictionSection(const Design& design, const Basics& x) {
     return {u"七 摩擦功耗、流量和间隙"_s,
             {
                 computed(quantityOf(F1::Textv), u"πdn/60000"_s, speedNumbers(x),
-                         formatted(x.speed, Mask::Decimals3), u"计算中不圆整"_s),
+                         formatted(x.speed, maskOf(F1::Textv)), u"计算中不圆整"_s),
                 result(f2, F2::Textmc, u"ψ·Cμ"_s, u"%1×%2"_s.arg(x.psi.text, cmu.text), muInputs,
                        fresh(muInputs, engine::frictionCoefficient(x.psi.value, cmu.value),
-                             Mask::Decimals6)),
+                             maskOf(F2::Textmc))),
                 result(f2, F2::Textgh, u"F·μ·v/1000"_s,
                        u"%1×%2×%3/1000"_s.arg(x.f.text, mu.text, v.text), powerInputs,
                        fresh(powerInputs, engine::frictionPower(x.f.value, mu.value, speed),
-                             Mask::Decimals4)),
+                             maskOf(F2::Textgh))),
                 result(f2, F2::Textqv, u"ψ·Cq·B·d·v/10⁶"_s,
                        u"%1×%2×%3×%4×%5/10⁶"_s.arg(x.psi.text, cq.text, x.b.text, x.d.text, v.text),
                        flowInputs,
                        fresh(flowInputs,
                              engine::oilFlow(x.psi.value, cq.value, x.b.value, x.d.value, speed),
-                             Mask::Scientific)),
+                             maskOf(F2::Textqv))),
                 result(f2, F2::Textzjjx, u"d·ψ"_s, u"%1×%2"_s.arg(x.d.text, x.psi.text),
                        clearanceInputs,
                        fresh(clearanceInputs, engine::diametralClearance(x.d.value, x.psi.value),
-                             Mask::Decimals6)),
+                             maskOf(F2::Textzjjx))),
                 result(f2, F2::Textmin, u"(1000ψ-%1)·Δ"_s.arg(below),
                        u"(1000×%1-%2)×%3"_s.arg(x.psi.text, below, clearance.text), rangeInputs,
                        fresh(rangeInputs, engine::smallestClearance(x.psi.value, clearance.value),
-                             Mask::Decimals4)),
+                             maskOf(F2::Textmin))),
                 result(f2, F2::Textmax, u"(1000ψ+%1)·Δ"_s.arg(above),
                        u"(1000×%1+%2)×%3"_s.arg(x.psi.text, above, clearance.text), rangeInputs,
                        fresh(rangeInputs, engine::largestClearance(x.psi.value, clearance.value),
-                             Mask::Decimals4)),
+                             maskOf(F2::Textmax))),
             }};
 }
 

@@ -65,7 +65,7 @@ QAccessibleInterface* verdictFactory(const QString&, QObject* object) {
 }
 
 template <typename Id>
-void announceVerdictsOf(QWidget* root, const FormSheet<Id>& sheet,
+void announceVerdictsOf(QWidget* root, const FormFields<Id>& sheet,
                         std::initializer_list<Id> labels) {
     static const bool installed = [] {
         QAccessible::installFactory(verdictFactory);
@@ -77,8 +77,8 @@ void announceVerdictsOf(QWidget* root, const FormSheet<Id>& sheet,
         Q_ASSERT(label);
         label->setProperty(verdictProperty, true);
         // The binding has written the label by the time this runs: it connected first.
-        QObject::connect(&sheet, &Sheet::fieldChanged, label, [label, id](int changed) {
-            if (changed != FormSheet<Id>::index(id) || !label || label->text().isEmpty())
+        QObject::connect(&sheet, &FieldStore::fieldChanged, label, [label, id](int changed) {
+            if (changed != FormFields<Id>::index(id) || !label || label->text().isEmpty())
                 return;
             QAccessibleEvent shown(label.data(), QAccessible::ObjectShow);
             QAccessible::updateAccessibility(&shown);
@@ -88,12 +88,12 @@ void announceVerdictsOf(QWidget* root, const FormSheet<Id>& sheet,
 
 } // namespace
 
-void announceVerdicts(QWidget* root, const Form1Sheet& sheet,
+void announceVerdicts(QWidget* root, const Form1Fields& sheet,
                       std::initializer_list<Form1Id> labels) {
     announceVerdictsOf(root, sheet, labels);
 }
 
-void announceVerdicts(QWidget* root, const Form2Sheet& sheet,
+void announceVerdicts(QWidget* root, const Form2Fields& sheet,
                       std::initializer_list<Form2Id> labels) {
     announceVerdictsOf(root, sheet, labels);
 }

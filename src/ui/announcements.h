@@ -1,6 +1,6 @@
 #pragma once
 
-#include "design_sheet.h"
+#include "field_store.h"
 #include "layout_names.h"
 
 #include <QString>
@@ -32,9 +32,9 @@ void announce(QWidget* root, std::initializer_list<Announcement<Form2Name>> anno
 // Verdict labels: a screen reader hears each new verdict as it is shown, whichever control has
 // the focus then (a failed check moves the focus elsewhere). The label is a notification to
 // it, and shows itself anew whenever the check writes it.
-void announceVerdicts(QWidget* root, const Form1Sheet& sheet,
+void announceVerdicts(QWidget* root, const Form1Fields& sheet,
                       std::initializer_list<Form1Id> labels);
-void announceVerdicts(QWidget* root, const Form2Sheet& sheet,
+void announceVerdicts(QWidget* root, const Form2Fields& sheet,
                       std::initializer_list<Form2Id> labels);
 
 } // namespace bearing::ui

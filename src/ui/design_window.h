@@ -8,7 +8,7 @@
 
 namespace bearing::ui {
 
-class SheetBinding;
+class FieldBinding;
 class TabbedContainer;
 
 // What both windows share: the program's frame, a tabbed container of reference pages, the
@@ -28,7 +28,7 @@ protected:
     void markPicturesFor(const Design& design);
 
     TabbedContainer* tabs_ = nullptr;
-    SheetBinding* binding_ = nullptr;
+    FieldBinding* binding_ = nullptr;
     QList<charts::Viewer> viewers_; // in the order of their pages
 
 private:

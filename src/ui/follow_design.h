@@ -10,8 +10,8 @@ namespace bearing::ui {
 // changed it, for as long as `context` lives.
 template <typename Callback>
 void followDesign(const Design& design, const QObject* context, Callback onChange) {
-    QObject::connect(&design.form1, &Sheet::fieldChanged, context, onChange);
-    QObject::connect(&design.form2, &Sheet::fieldChanged, context, onChange);
+    QObject::connect(&design.form1, &FieldStore::fieldChanged, context, onChange);
+    QObject::connect(&design.form2, &FieldStore::fieldChanged, context, onChange);
 }
 
 } // namespace bearing::ui

@@ -2,10 +2,10 @@
 
 #include "announcements.h"
 #include "chart_viewer.h"
+#include "field_binding.h"
 #include "layout_units.h"
 #include "reading_checks.h"
 #include "reading_marks.h"
-#include "sheet_binding.h"
 #include "tabbed_container.h"
 #include "widget_table.h"
 #include "width_ratio_table.h"
@@ -34,7 +34,7 @@ Form1Window::Form1Window(Design& design, QWidget* parent)
     empty.fill(Qt::transparent);
     setWindowIcon(QIcon(empty));
     buildLayout(design.form1);
-    binding_ = new SheetBinding(design.form1, this);
+    binding_ = new FieldBinding(design.form1, this);
     announceFields();
     announceVerdicts(this, design.form1, {Form1Id::Label11});
     describeClearanceRange(design.form1);
@@ -46,26 +46,26 @@ Form1Window::Form1Window(Design& design, QWidget* parent)
 
 // The recommended range of ψ beside its field is what a screen reader says after the field's
 // name, as it changes with d.
-void Form1Window::describeClearanceRange(const Form1Sheet& sheet) {
+void Form1Window::describeClearanceRange(const Form1Fields& sheet) {
     const auto describe = [this, &sheet] {
         const QString range = sheet.text(Form1Id::Label17);
         widgetFor(Form1Id::Textjx)
             ->setAccessibleDescription(range.isEmpty() ? QString() : u"推荐范围"_s + range);
     };
-    connect(&sheet, &Sheet::fieldChanged, this, [describe](int id) {
-        if (id == Form1Sheet::index(Form1Id::Label17))
+    connect(&sheet, &FieldStore::fieldChanged, this, [describe](int id) {
+        if (id == Form1Fields::index(Form1Id::Label17))
             describe();
     });
     describe();
 }
 
 QWidget* Form1Window::widgetFor(Form1Id id) const {
-    return binding_->widgetFor(Form1Sheet::index(id));
+    return binding_->widgetFor(Form1Fields::index(id));
 }
 
 // One widget a line, in the order of the window from top left to bottom right.
 // clang-format off
-void Form1Window::buildLayout(const Form1Sheet& sheet) {
+void Form1Window::buildLayout(const Form1Fields& sheet) {
     using enum Form1Id;
     using enum Form1Caption;
     buildWidgets(this, sheet, {

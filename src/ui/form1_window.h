@@ -16,9 +16,9 @@ public:
     QWidget* widgetFor(Form1Id id) const;
 
 private:
-    void buildLayout(const Form1Sheet& sheet);
+    void buildLayout(const Form1Fields& sheet);
     void announceFields();
-    void describeClearanceRange(const Form1Sheet& sheet);
+    void describeClearanceRange(const Form1Fields& sheet);
     void setFocusOrder();
 };
 

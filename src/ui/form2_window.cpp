@@ -3,11 +3,11 @@
 #include "announcements.h"
 #include "chart_viewer.h"
 #include "clearance_window.h"
+#include "field_binding.h"
 #include "layout_units.h"
 #include "quantities.h"
 #include "reading_checks.h"
 #include "reading_marks.h"
-#include "sheet_binding.h"
 #include "tabbed_container.h"
 #include "widget_table.h"
 
@@ -35,7 +35,7 @@ Form2Window::Form2Window(Design& design, QWidget* parent)
     : DesignWindow(QStringLiteral("Form2"), parent), design_(design) {
     buildLayout(design.form2);
     addClearanceButton();
-    binding_ = new SheetBinding(design.form2, this);
+    binding_ = new FieldBinding(design.form2, this);
     announceFields();
     announceVerdicts(this, design.form2, {Form2Id::Label10, Form2Id::Label15});
     markReadings(this, design, checks::form2Readings);
@@ -74,7 +74,7 @@ void Form2Window::hideEvent(QHideEvent* event) {
 }
 
 QWidget* Form2Window::widgetFor(Form2Id id) const {
-    return binding_->widgetFor(Form2Sheet::index(id));
+    return binding_->widgetFor(Form2Fields::index(id));
 }
 
 void Form2Window::showEvent(QShowEvent* event) {
@@ -87,7 +87,7 @@ void Form2Window::showEvent(QShowEvent* event) {
 
 // One widget a line, in the order of the window from top left to bottom right.
 // clang-format off
-void Form2Window::buildLayout(const Form2Sheet& sheet) {
+void Form2Window::buildLayout(const Form2Fields& sheet) {
     using enum Form2Id;
     using enum Form2Caption;
     buildWidgets(this, sheet, {

@@ -28,7 +28,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void buildLayout(const Form2Sheet& sheet);
+    void buildLayout(const Form2Fields& sheet);
     void announceFields();
     void setFocusOrder();
     void addClearanceButton();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "design_sheet.h"
+#include "field_store.h"
 
 #include <optional>
 
@@ -41,7 +41,7 @@ const char* nameOf(Form2Caption id);
 template <typename FieldId, typename CaptionId> class LayoutName {
 public:
     // NOLINTNEXTLINE: implicit, so that a row names either kind
-    LayoutName(FieldId id) : name_(bearing::nameOf(id)), field_(FormSheet<FieldId>::index(id)) {}
+    LayoutName(FieldId id) : name_(bearing::nameOf(id)), field_(FormFields<FieldId>::index(id)) {}
     LayoutName(CaptionId id) : name_(nameOf(id)) {} // NOLINT: likewise
 
     const char* name() const { return name_; }

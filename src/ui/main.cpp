@@ -2,10 +2,10 @@
 #include "command_line.h"
 #include "design.h"
 #include "display_check.h"
+#include "first_window.h"
 #include "form1_window.h"
-#include "performance.h"
 #include "save_report.h"
-#include "selection.h"
+#include "second_window.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -59,8 +59,8 @@ int main(int argc, char** argv) {
         return 0;
 
     bearing::Design design;
-    bearing::selection::attach(design);
-    bearing::performance::attach(design);
+    bearing::first_window::attach(design);
+    bearing::second_window::attach(design);
     bearing::report::attach(design);
     bearing::ui::AppDesktop desktop(design);
     // The windows refuse to close, but the end of the desktop session still ends the run.

@@ -32,7 +32,7 @@ QWidget* makeField(Kind kind, const WidgetRow<const char*>& row, const QString& 
     return new SizedLabel(text, px(row.width), parent);
 }
 
-QWidget* make(const Sheet& sheet, std::optional<int> field, const WidgetRow<const char*>& row,
+QWidget* make(const FieldStore& sheet, std::optional<int> field, const WidgetRow<const char*>& row,
               QWidget* parent) {
     const QString text = QString::fromUtf8(row.text);
     if (field)
@@ -50,7 +50,7 @@ QWidget* make(const Sheet& sheet, std::optional<int> field, const WidgetRow<cons
 
 } // namespace
 
-QWidget* buildWidget(QWidget* parent, const Sheet& sheet, std::optional<int> field,
+QWidget* buildWidget(QWidget* parent, const FieldStore& sheet, std::optional<int> field,
                      const WidgetRow<const char*>& row) {
     QWidget* w = make(sheet, field, row, parent);
     w->setObjectName(QString::fromLatin1(row.name));

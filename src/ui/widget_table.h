@@ -1,6 +1,6 @@
 #pragma once
 
-#include "design_sheet.h"
+#include "field_store.h"
 #include "fonts.h"
 #include "layout_names.h"
 
@@ -33,13 +33,13 @@ using Form2Row = WidgetRow<Form2Name>;
 
 // Creates one widget of a container, named after its row: a field of the sheet as its kind
 // says, or a caption.
-QWidget* buildWidget(QWidget* parent, const Sheet& sheet, std::optional<int> field,
+QWidget* buildWidget(QWidget* parent, const FieldStore& sheet, std::optional<int> field,
                      const WidgetRow<const char*>& row);
 
 // Creates the widgets of one container, named after the rows. Their children come from
 // further calls with the frame or page as parent.
 template <typename Name>
-void buildWidgets(QWidget* parent, const Sheet& sheet,
+void buildWidgets(QWidget* parent, const FieldStore& sheet,
                   std::initializer_list<WidgetRow<Name>> rows) {
     for (const WidgetRow<Name>& row : rows)
         buildWidget(parent, sheet, row.name.field(),
@@ -47,11 +47,11 @@ void buildWidgets(QWidget* parent, const Sheet& sheet,
                      row.look});
 }
 
-inline void buildWidgets(QWidget* parent, const Form1Sheet& sheet,
+inline void buildWidgets(QWidget* parent, const Form1Fields& sheet,
                          std::initializer_list<Form1Row> rows) {
     buildWidgets<Form1Name>(parent, sheet, rows);
 }
-inline void buildWidgets(QWidget* parent, const Form2Sheet& sheet,
+inline void buildWidgets(QWidget* parent, const Form2Fields& sheet,
                          std::initializer_list<Form2Row> rows) {
     buildWidgets<Form2Name>(parent, sheet, rows);
 }

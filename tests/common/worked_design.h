@@ -1,8 +1,8 @@
 #pragma once
 
 #include "design.h"
-#include "performance.h"
-#include "selection.h"
+#include "first_window.h"
+#include "second_window.h"
 
 // The worked design as a user enters it: F 10000 N, n 1000 r/min, d 100 mm, "径向轴承",
 // "剖分式", B/d 1, the tin-antimony alloy ZSnSb11Cu6 with [p] 25, [v] 80, [pv] 20, ψ 0.0015,
@@ -13,17 +13,17 @@
 namespace worked {
 
 inline void attachReactions(bearing::Design& design) {
-    bearing::selection::attach(design);
-    bearing::performance::attach(design);
+    bearing::first_window::attach(design);
+    bearing::second_window::attach(design);
 }
 
-inline void choose(bearing::Form1Sheet& f1, bearing::Form1Id list, const QString& entry) {
+inline void choose(bearing::Form1Fields& f1, bearing::Form1Id list, const QString& entry) {
     f1.choose(list, static_cast<int>(f1.field(list).entries.indexOf(entry)));
 }
 
 inline void enterFirstWindow(bearing::Design& design) {
     using enum bearing::Form1Id;
-    bearing::Form1Sheet& f1 = design.form1;
+    bearing::Form1Fields& f1 = design.form1;
     f1.edit(Textf, QStringLiteral("10000"));
     f1.edit(Textn, QStringLiteral("1000"));
     f1.edit(Textd, QStringLiteral("100"));
@@ -46,7 +46,7 @@ inline void enterFirstWindow(bearing::Design& design) {
 
 inline void enterSecondWindow(bearing::Design& design) {
     using enum bearing::Form2Id;
-    bearing::Form2Sheet& f2 = design.form2;
+    bearing::Form2Fields& f2 = design.form2;
     f2.fire(Command1, bearing::Event::Pressed);
     f2.edit(Textybsl, QStringLiteral("0.6"));
     f2.fire(Textybsl, bearing::Event::FocusLeft);

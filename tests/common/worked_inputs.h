@@ -1,6 +1,6 @@
 #pragma once
 
-#include "design_engine.h"
+#include "engine.h"
 
 // The worked design as numbers for the engine, typed as the user types it: F 10000 N, n 1000
 // r/min, d 100 mm, B/d 1, [p] 25, [v] 80, [pv] 20, ψ 0.0015, ρ 900 kg/m³, Cp 1900 J/(kg·K),

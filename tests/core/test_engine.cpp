@@ -1,4 +1,4 @@
-#include "design_engine.h"
+#include "engine.h"
 #include "formulas.h"
 #include "numbers.h"
 #include "verdicts.h"

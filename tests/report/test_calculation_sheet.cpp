@@ -216,7 +216,7 @@ private slots:
         if (readRight) {
             // ν of the grade-32 lines at 50 ℃, then CF again, and ε, Cμ and Cq as read for it.
             design.form1.edit(Form1Id::Textyunn, u"21"_s);
-            Form2Sheet& f2 = design.form2;
+            Form2Fields& f2 = design.form2;
             f2.fire(Form2Id::Command1, Event::Pressed);
             const double cf = f2.number(Form2Id::Textcf);
             const auto read = [](double value) { return formatRounded(value, Mask::Decimals3); };
@@ -600,7 +600,7 @@ private slots:
     void interpolationPanels() {
         Design design;
         enterWorkedDesign(design);
-        Form2Sheet& f2 = design.form2;
+        Form2Fields& f2 = design.form2;
         f2.edit(Form2Id::Textccf, u"1.19"_s);
         f2.edit(Form2Id::Textccf1, u"1.0"_s);
         f2.edit(Form2Id::Textccf2, u"1.5"_s);

@@ -200,9 +200,9 @@ private slots:
                            {Form1Id::Textd, u"100"},
                            {Form1Id::Textb, u"100"}});
         int changes = 0;
-        QObject::connect(&design.form1, &Sheet::fieldChanged, &design.form1,
+        QObject::connect(&design.form1, &FieldStore::fieldChanged, &design.form1,
                          [&changes] { ++changes; });
-        QObject::connect(&design.form2, &Sheet::fieldChanged, &design.form2,
+        QObject::connect(&design.form2, &FieldStore::fieldChanged, &design.form2,
                          [&changes] { ++changes; });
         report::reportLines(design);
         QCOMPARE(changes, 0);

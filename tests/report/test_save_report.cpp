@@ -89,9 +89,9 @@ private slots:
         const QString previousDirectory = QDir::currentPath();
         QVERIFY(QDir::setCurrent(dir.path()));
         int changes = 0;
-        QObject::connect(&design.form1, &Sheet::fieldChanged, &design.form1,
+        QObject::connect(&design.form1, &FieldStore::fieldChanged, &design.form1,
                          [&changes] { ++changes; });
-        QObject::connect(&design.form2, &Sheet::fieldChanged, &design.form2,
+        QObject::connect(&design.form2, &FieldStore::fieldChanged, &design.form2,
                          [&changes] { ++changes; });
 
         design.form2.fire(Form2Id::Command5, Event::Pressed);

@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 // writing a field.
 namespace {
 
-QStringList textsOf(const Sheet& sheet) {
+QStringList textsOf(const FieldStore& sheet) {
     QStringList texts;
     for (int i = 0; i < sheet.count(); ++i)
         texts << sheet.fieldAt(i).text;

@@ -54,8 +54,8 @@ private slots:
     void fieldsAreWidgetsOfTheirKind() {
         QFETCH(int, window);
         UiFixture x;
-        const Sheet& sheet = window == 1 ? static_cast<const Sheet&>(x.design.form1)
-                                         : static_cast<const Sheet&>(x.design.form2);
+        const FieldStore& sheet = window == 1 ? static_cast<const FieldStore&>(x.design.form1)
+                                              : static_cast<const FieldStore&>(x.design.form2);
         QWidget* root = window == 1 ? static_cast<QWidget*>(x.desktop.form1())
                                     : static_cast<QWidget*>(x.desktop.form2());
         QStringList fields;
@@ -79,8 +79,8 @@ private slots:
         UiFixture x;
         x.desktop.showWindow(Window::Form2);
         for (int window : {1, 2}) {
-            const Sheet& sheet = window == 1 ? static_cast<const Sheet&>(x.design.form1)
-                                             : static_cast<const Sheet&>(x.design.form2);
+            const FieldStore& sheet = window == 1 ? static_cast<const FieldStore&>(x.design.form1)
+                                                  : static_cast<const FieldStore&>(x.design.form2);
             QWidget* root = window == 1 ? static_cast<QWidget*>(x.desktop.form1())
                                         : static_cast<QWidget*>(x.desktop.form2());
             for (int id = 0; id < sheet.count(); ++id) {

@@ -524,9 +524,9 @@ private slots:
     void panelsAreTheFieldsOfTheirFrames() {
         UiFixture x;
         const char* frames[] = {"Frame9", "Frame8", "Frame7"};
-        const auto& panels = performance::lookupPanels();
+        const auto& panels = second_window::lookupPanels();
         for (size_t i = 0; i < panels.size(); ++i) {
-            const performance::LookupPanel& p = panels[i];
+            const second_window::LookupPanel& p = panels[i];
             QStringList fields;
             for (Form2Id id :
                  {p.known, p.lowerArg, p.upperArg, p.lowerValue, p.upperValue, p.result})

@@ -2,11 +2,11 @@
 
 #include "app_desktop.h"
 #include "design.h"
+#include "first_window.h"
 #include "form1_window.h"
 #include "form2_window.h"
-#include "performance.h"
 #include "save_report.h"
-#include "selection.h"
+#include "second_window.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,8 +23,8 @@
 // windows, Form1 shown as at start.
 struct UiFixture {
     UiFixture() : desktop(design) {
-        bearing::selection::attach(design);
-        bearing::performance::attach(design);
+        bearing::first_window::attach(design);
+        bearing::second_window::attach(design);
         bearing::report::attach(design);
         desktop.form1()->show();
     }

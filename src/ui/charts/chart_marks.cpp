@@ -2,10 +2,10 @@
 
 #include "catalogues.h"
 #include "chart_painters.h"
-#include "first_window_values.h"
 #include "numbers.h"
 #include "readings.h"
 #include "reference_tables.h"
+#include "speed_and_pressure.h"
 #include "viscosity_chart.h"
 
 #include <QHash>
@@ -140,7 +140,7 @@ QList<Mark> materialMarks(const Design& design) {
 }
 
 QList<Mark> oilSelectionMarks(const Design& design) {
-    const Form1Sheet& form1 = design.form1;
+    const Form1Fields& form1 = design.form1;
     for (Form1Id id : {Form1Id::Textf, Form1Id::Textn, Form1Id::Textd, Form1Id::Textb})
         if (!form1.given(id))
             return {};

@@ -1,0 +1,137 @@
+#include "engine.h"
+
+#include "field_store.h"
+#include "numbers.h"
+#include "readings.h"
+#include "verdicts.h"
+
+namespace bearing::engine {
+
+namespace {
+
+using Value = std::optional<double>;
+
+// A result as its window shows it, read back as the later steps read it; none where it is not
+// a number.
+Value shown(Value value, std::optional<Mask> mask = {}) {
+    if (!value || !allFinite({*value}))
+        return std::nullopt;
+    return mask ? asShown(*value, *mask) : readShownNumber(FormatNumber(*value));
+}
+
+Value finite(double value) {
+    return allFinite({value}) ? Value(value) : std::nullopt;
+}
+
+// A table's reading as a careful user takes it down: as the look-up panels show it.
+double asTyped(double reading) {
+    return asShown(reading, maskOf(form2::epsilonPanelResult));
+}
+
+} // namespace
+
+Results evaluate(const Inputs& in, const Readings& readings) {
+    Results r;
+    const double d = in.journalDiameter;
+    const double f = in.load;
+    const double psi = in.relativeClearance;
+
+    // The first window.
+    r.bearingWidth = shown(bearingWidth(d, in.widthRatio));
+    r.slidingSpeed = finite(journalSpeed(d, in.rotationalSpeed));
+    if (r.slidingSpeed) {
+        const ClearanceRange range = recommendedClearance(*r.slidingSpeed);
+        if (allFinite({range.lower, range.upper}))
+            r.recommendedClearance = range;
+    }
+    if (r.bearingWidth) {
+        r.meanPressure = carriedPressure(f, d, *r.bearingWidth);
+        if (r.slidingSpeed && r.meanPressure)
+            if (const Value pv = pvValue(*r.slidingSpeed, f, d, *r.bearingWidth))
+                r.pvValue = finite(*pv);
+    }
+    if (r.meanPressure && r.slidingSpeed)
+        r.materialPasses = materialPasses(*r.meanPressure, *r.slidingSpeed, in.allowedPressure,
+                                          in.allowedSpeed, in.allowedPv);
+
+    r.kinematicViscosity = finite(in.kinematicViscosity);
+    if (r.kinematicViscosity)
+        r.dynamicViscosity = shown(dynamicViscosity(in.density, *r.kinematicViscosity),
+                                   maskOf(form1::dynamicViscosity));
+
+    // The second window: the load coefficient and the film.
+    if (r.slidingSpeed) {
+        r.roundedSpeed = shown(roundedSpeed(*r.slidingSpeed));
+        if (r.roundedSpeed && r.dynamicViscosity && r.bearingWidth)
+            r.loadCoefficient = shown(
+                loadCoefficient(psi, f, *r.dynamicViscosity, *r.roundedSpeed, *r.bearingWidth));
+    }
+    if (readings.eccentricity) {
+        if (r.loadCoefficient) {
+            const readings::CoefficientReading eps =
+                readings::eccentricityFor(in.widthRatio, *r.loadCoefficient);
+            if (eps.onTable())
+                r.eccentricity = readings.asTyped ? asTyped(eps.value) : eps.value;
+            else if (r.offTable.isEmpty())
+                r.offTable = eps.offTable;
+        }
+    } else {
+        r.eccentricity = finite(in.eccentricity);
+    }
+    if (r.eccentricity)
+        r.filmThickness =
+            shown(filmThickness(psi, d, *r.eccentricity), maskOf(form2::filmThickness));
+    r.permissibleFilm =
+        finite(permissibleFilm(in.safetyFactor, in.journalRoughness, in.boreRoughness));
+    if (r.filmThickness && r.permissibleFilm)
+        r.filmPasses = filmPasses(*r.filmThickness, *r.permissibleFilm);
+
+    // The thermal balance.
+    if (readings.coefficients) {
+        if (r.eccentricity) {
+            const auto read = [&](readings::CoefficientTable table) -> Value {
+                const readings::CoefficientReading c =
+                    readings::coefficientAt(table, in.widthRatio, *r.eccentricity);
+                if (!c.onTable() && r.offTable.isEmpty())
+                    r.offTable = c.offTable;
+                if (!c.onTable())
+                    return std::nullopt;
+                return readings.asTyped ? asTyped(c.value) : c.value;
+            };
+            r.frictionCharacteristic = read(readings::CoefficientTable::FrictionCharacteristic);
+            r.flowCoefficient = read(readings::CoefficientTable::FlowCoefficient);
+        }
+    } else {
+        r.frictionCharacteristic = finite(in.frictionCharacteristic);
+        r.flowCoefficient = finite(in.flowCoefficient);
+    }
+    if (r.meanPressure && r.frictionCharacteristic && r.flowCoefficient)
+        r.temperatureRise = shown(temperatureRise(*r.frictionCharacteristic, *r.meanPressure,
+                                                  in.specificHeat, *r.flowCoefficient, in.density));
+    if (r.temperatureRise)
+        r.inletTemperature = shown(inletTemperature(in.meanTemperature, *r.temperatureRise));
+    if (r.inletTemperature)
+        r.inletTemperaturePasses = inletTemperaturePasses(*r.inletTemperature);
+
+    // Friction, flow and clearance.
+    if (r.frictionCharacteristic) {
+        r.frictionCoefficient = shown(frictionCoefficient(psi, *r.frictionCharacteristic),
+                                      maskOf(form2::frictionCoefficient));
+        if (r.frictionCoefficient && r.slidingSpeed)
+            r.frictionPower = shown(frictionPower(f, *r.frictionCoefficient, *r.slidingSpeed),
+                                    maskOf(form2::frictionPower));
+    }
+    if (r.flowCoefficient && r.bearingWidth && r.slidingSpeed)
+        r.oilFlow = shown(oilFlow(psi, *r.flowCoefficient, *r.bearingWidth, d, *r.slidingSpeed),
+                          maskOf(form2::oilFlow));
+    r.diametralClearance = shown(diametralClearance(d, psi), maskOf(form2::diametralClearance));
+    if (r.diametralClearance) {
+        r.smallestClearance =
+            shown(smallestClearance(psi, *r.diametralClearance), maskOf(form2::smallestClearance));
+        r.largestClearance =
+            shown(largestClearance(psi, *r.diametralClearance), maskOf(form2::largestClearance));
+    }
+    return r;
+}
+
+} // namespace bearing::engine

@@ -1,0 +1,30 @@
+#include "engine_inputs.h"
+
+namespace bearing {
+
+engine::Inputs inputsOf(const Design& design) {
+    const Form1Fields& f1 = design.form1;
+    const Form2Fields& f2 = design.form2;
+    engine::Inputs in;
+    in.load = f1.number(form1::load);
+    in.rotationalSpeed = f1.number(form1::rotationalSpeed);
+    in.journalDiameter = f1.number(form1::journalDiameter);
+    in.widthRatio = f1.number(form1::widthRatio);
+    in.allowedPressure = f1.number(form1::allowedPressure);
+    in.allowedSpeed = f1.number(form1::allowedSpeed);
+    in.allowedPv = f1.number(form1::allowedPv);
+    in.relativeClearance = f1.number(form1::relativeClearance);
+    in.density = f1.number(form1::density);
+    in.specificHeat = f1.number(form1::specificHeat);
+    in.meanTemperature = f1.number(form1::meanTemperature);
+    in.kinematicViscosity = f1.number(form1::kinematicViscosity);
+    in.eccentricity = f2.number(form2::eccentricity);
+    in.safetyFactor = f2.number(form2::safetyFactor);
+    in.journalRoughness = f2.number(form2::journalRoughness);
+    in.boreRoughness = f2.number(form2::boreRoughness);
+    in.frictionCharacteristic = f2.number(form2::frictionCharacteristic);
+    in.flowCoefficient = f2.number(form2::flowCoefficient);
+    return in;
+}
+
+} // namespace bearing

@@ -1,0 +1,16 @@
+#include "navigation.h"
+
+namespace bearing::second_window {
+
+void attachNavigation(Design& design) {
+    design.form2.on(Form2Id::Command7, Event::Pressed, [&design] {
+        if (design.desktop)
+            design.desktop->showWindow(Window::Form1);
+    });
+    design.form2.on(Form2Id::Command6, Event::Pressed, [&design] {
+        if (design.desktop)
+            design.desktop->quit();
+    });
+}
+
+} // namespace bearing::second_window
