@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The tree under Debian's clang 14, in one build (build-clang/): the libraries, the fuzzers and
-# the engine's and the report's tests, compiled with AddressSanitizer and
-# UndefinedBehaviorSanitizer, warnings as errors; those tests run, and each fuzzer a short while.
+# The tree under Debian's clang 14, in one unoptimised build (build-clang/, -O0, the quickest
+# to make): the libraries, the fuzzers and the engine's and the report's tests, compiled with
+# AddressSanitizer and UndefinedBehaviorSanitizer, warnings as errors; those tests run, and
+# each fuzzer a short while.
 # The windows' code (src/ui, tests/ui), the tools and the benchmarks are compiled only as far as
 # the syntax, which is all clang must add there to the g++ build.
 #   tools/clang-check.sh [jobs] [fuzz-seconds]
@@ -15,7 +16,7 @@ command -v clang++ >/dev/null || { echo "clang-check: clang++ is not installed";
 generator=()
 [ -f "$build/CMakeCache.txt" ] || generator=(-G Ninja)
 cmake -S . -B "$build" "${generator[@]}" -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O0 -g1 -DNDEBUG" \
     -DBEARING_FUZZ=ON -DBEARING_WERROR=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DBEARING_TOOLS=ON \
     -DBEARING_BENCHMARKS="$( [ -f /usr/include/benchmark/benchmark.h ] && echo ON || echo OFF)" \
     >/dev/null
