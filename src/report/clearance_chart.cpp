@@ -176,6 +176,87 @@ double ClearanceChartLayout::clearanceAt(double x) const {
     return from_ + (to_ - from_) * (x - film_.left()) / film_.width();
 }
 
+namespace {
+
+// The recommended range, as a bracket under the ψ scale and light lines through the plots.
+void drawRecommended(QPainter& painter, const ClearanceChartLayout& layout,
+                     const engine::ClearanceRange& recommended, const QFontMetricsF& metrics) {
+    const QRectF film = layout.filmPlot();
+    const QRectF inlet = layout.inletPlot();
+    const double x1 = layout.xOf(recommended.lower);
+    const double x2 = layout.xOf(recommended.upper);
+    painter.setPen(QPen(recommendedColour, 1, Qt::DotLine));
+    for (double x : {x1, x2})
+        painter.drawLine(QPointF(x, film.top()), QPointF(x, inlet.bottom()));
+    const double y = inlet.bottom() + metrics.height() * 1.5;
+    painter.setPen(QPen(recommendedColour, 1.5));
+    painter.drawLine(QPointF(x1, y), QPointF(x2, y));
+    painter.drawLine(QPointF(x1, y - 4), QPointF(x1, y + 4));
+    painter.drawLine(QPointF(x2, y - 4), QPointF(x2, y + 4));
+    painter.drawText(QRectF(x1, y, x2 - x1, metrics.height() * 1.2), Qt::AlignCenter,
+                     u"推荐范围"_s);
+}
+
+// A fit's clearance range, as ψ; kept within the plots where it reaches beyond the span drawn.
+void drawFitRange(QPainter& painter, const ClearanceChartLayout& layout,
+                  const std::pair<double, double>& range, const QString& name,
+                  const QFontMetricsF& metrics) {
+    const QRectF film = layout.filmPlot();
+    const QRectF inlet = layout.inletPlot();
+    const QRectF plots(film.left(), film.top(), film.width(), inlet.bottom() - film.top());
+    const double x1 = std::clamp(layout.xOf(range.first), plots.left(), plots.right());
+    const double x2 = std::clamp(layout.xOf(range.second), x1, plots.right());
+    painter.save();
+    painter.setClipRect(plots.adjusted(-1, -1, 1, 1));
+    painter.setPen(QPen(fitColour, 1.5));
+    painter.setBrush(QColor(fitColour.red(), fitColour.green(), fitColour.blue(), 30));
+    painter.drawRect(QRectF(x1, plots.top(), x2 - x1, plots.height()));
+    painter.drawText(
+        QRectF(std::min(x1, plots.right() - 60) + 2, plots.top() + 2, 60, metrics.height()),
+        Qt::AlignLeft | Qt::AlignTop, name);
+    painter.restore();
+}
+
+// The ψ scale under the lower plot: each tick's label centred under it, but kept within the
+// picture at either end.
+void drawScale(QPainter& painter, const QRectF& area, const ClearanceChartLayout& layout,
+               const engine::ClearanceSweep& sweep, const QFontMetricsF& metrics) {
+    const QRectF inlet = layout.inletPlot();
+    painter.setPen(Qt::black);
+    for (double psi : ticks(sweep.from, sweep.to, 5)) {
+        const double x = layout.xOf(psi);
+        painter.drawLine(QPointF(x, inlet.bottom()), QPointF(x, inlet.bottom() + 4));
+        const QString text = psiText(psi);
+        const double w = metrics.horizontalAdvance(text) + 2;
+        const double left =
+            std::clamp(x - w / 2, area.left(), std::max(area.left(), area.right() - w));
+        painter.drawText(QRectF(left, inlet.bottom() + 4, w, metrics.height()), Qt::AlignCenter,
+                         text);
+    }
+    painter.drawText(
+        QRectF(inlet.right() - 30, inlet.bottom() + metrics.height() * 2.2, 30, metrics.height()),
+        Qt::AlignRight | Qt::AlignVCenter, u"ψ"_s);
+}
+
+// A ψ marked across both plots, with its label right of the line, or left of it where the
+// plot ends first.
+void drawVertical(QPainter& painter, const ClearanceChartLayout& layout, double psi,
+                  const QPen& pen, const QString& label, const QFontMetricsF& metrics) {
+    const QRectF film = layout.filmPlot();
+    const QRectF inlet = layout.inletPlot();
+    const double x = layout.xOf(psi);
+    painter.setPen(pen);
+    painter.drawLine(QPointF(x, film.top()), QPointF(x, inlet.bottom()));
+    if (label.isEmpty())
+        return;
+    const double width = metrics.horizontalAdvance(label) + 4;
+    const double left = x + 3 + width <= inlet.right() ? x + 3 : x - 3 - width;
+    painter.drawText(QRectF(left, inlet.top() + 2, width, metrics.height()),
+                     Qt::AlignLeft | Qt::AlignTop, label);
+}
+
+} // namespace
+
 void paintClearanceChart(QPainter& painter, const QRectF& area, const engine::ClearanceSweep& sweep,
                          const ClearanceChartMarks& marks, const QFont& font,
                          const std::optional<engine::FitChoice>& fits) {
@@ -205,38 +286,9 @@ void paintClearanceChart(QPainter& painter, const QRectF& area, const engine::Cl
             painter.fillRect(QRectF(x1, film.top(), x2 - x1, inlet.bottom() - film.top()),
                              passColour);
     }
-    // The recommended range, as a bracket under the ψ scale and light lines through the plots.
-    {
-        const double x1 = layout.xOf(sweep.recommended.lower);
-        const double x2 = layout.xOf(sweep.recommended.upper);
-        painter.setPen(QPen(recommendedColour, 1, Qt::DotLine));
-        for (double x : {x1, x2})
-            painter.drawLine(QPointF(x, film.top()), QPointF(x, inlet.bottom()));
-        const double y = inlet.bottom() + metrics.height() * 1.5;
-        painter.setPen(QPen(recommendedColour, 1.5));
-        painter.drawLine(QPointF(x1, y), QPointF(x2, y));
-        painter.drawLine(QPointF(x1, y - 4), QPointF(x1, y + 4));
-        painter.drawLine(QPointF(x2, y - 4), QPointF(x2, y + 4));
-        painter.drawText(QRectF(x1, y, x2 - x1, metrics.height() * 1.2), Qt::AlignCenter,
-                         u"推荐范围"_s);
-    }
-    // A fit's clearance range, as ψ.
-    if (marks.fitRange) {
-        // Kept within the plots where the range reaches beyond the span drawn.
-        const QRectF plots(film.left(), film.top(), film.width(), inlet.bottom() - film.top());
-        const double x1 =
-            std::clamp(layout.xOf(marks.fitRange->first), plots.left(), plots.right());
-        const double x2 = std::clamp(layout.xOf(marks.fitRange->second), x1, plots.right());
-        painter.save();
-        painter.setClipRect(plots.adjusted(-1, -1, 1, 1));
-        painter.setPen(QPen(fitColour, 1.5));
-        painter.setBrush(QColor(fitColour.red(), fitColour.green(), fitColour.blue(), 30));
-        painter.drawRect(QRectF(x1, plots.top(), x2 - x1, plots.height()));
-        painter.drawText(
-            QRectF(std::min(x1, plots.right() - 60) + 2, plots.top() + 2, 60, metrics.height()),
-            Qt::AlignLeft | Qt::AlignTop, marks.fitName);
-        painter.restore();
-    }
+    drawRecommended(painter, layout, sweep.recommended, metrics);
+    if (marks.fitRange)
+        drawFitRange(painter, layout, *marks.fitRange, marks.fitName, metrics);
 
     for (const QRectF& plot : {film, inlet}) {
         painter.setPen(QPen(Qt::black, 1));
@@ -258,37 +310,12 @@ void paintClearanceChart(QPainter& painter, const QRectF& area, const engine::Cl
         painter, layout, inlet, inletValues, sweep,
         [](const engine::SweepPoint& p) { return p.inletTemperature; }, inletColour);
 
-    // The ψ scale under the lower plot.
-    painter.setPen(Qt::black);
-    for (double psi : ticks(sweep.from, sweep.to, 5)) {
-        const double x = layout.xOf(psi);
-        painter.drawLine(QPointF(x, inlet.bottom()), QPointF(x, inlet.bottom() + 4));
-        const QString text = psiText(psi);
-        const double w = metrics.horizontalAdvance(text) + 2;
-        // Centred under its tick, but kept within the picture at either end.
-        const double left =
-            std::clamp(x - w / 2, area.left(), std::max(area.left(), area.right() - w));
-        painter.drawText(QRectF(left, inlet.bottom() + 4, w, metrics.height()), Qt::AlignCenter,
-                         text);
-    }
-    painter.drawText(
-        QRectF(inlet.right() - 30, inlet.bottom() + metrics.height() * 2.2, 30, metrics.height()),
-        Qt::AlignRight | Qt::AlignVCenter, u"ψ"_s);
+    drawScale(painter, area, layout, sweep, metrics);
 
     // The current ψ, and what the user points at.
     const auto vertical = [&](double psi, const QPen& pen, const QString& label) {
-        if (psi < sweep.from || psi > sweep.to)
-            return;
-        const double x = layout.xOf(psi);
-        painter.setPen(pen);
-        painter.drawLine(QPointF(x, film.top()), QPointF(x, inlet.bottom()));
-        if (label.isEmpty())
-            return;
-        // Right of the line, or left of it where the plot ends first.
-        const double width = metrics.horizontalAdvance(label) + 4;
-        const double left = x + 3 + width <= inlet.right() ? x + 3 : x - 3 - width;
-        painter.drawText(QRectF(left, inlet.top() + 2, width, metrics.height()),
-                         Qt::AlignLeft | Qt::AlignTop, label);
+        if (psi >= sweep.from && psi <= sweep.to)
+            drawVertical(painter, layout, psi, pen, label, metrics);
     };
     if (marks.currentClearance)
         vertical(*marks.currentClearance, QPen(Qt::black, 1.5, Qt::DashLine),
@@ -334,159 +361,6 @@ ClearanceChartMarks clearanceMarksOf(const Design& design,
         marks.fitName = fits::fitName(fit->fit) + (chosen ? QString() : u"（最接近）"_s);
     }
     return marks;
-}
-
-namespace {
-
-// Of a span's end, what lies beyond it where that is not a failing check.
-QString beyondEnd(engine::SpanEnd end, double psi, bool below) {
-    if (end != engine::SpanEnd::NoValues)
-        return {};
-    return u"ψ %1 %2 时超出表列范围，无法校验"_s.arg(below ? u"<"_s : u">"_s, psiText(psi));
-}
-
-// What to do where no ψ passes: the film's remedy where it fails everywhere it was worked out,
-// else the inlet temperature's by the side the design's own t1 misses on.
-QString remedyWhereNothingPasses(const engine::ClearanceSweep& sweep) {
-    const bool filmAnywhere =
-        std::any_of(sweep.points.cbegin(), sweep.points.cend(),
-                    [](const engine::SweepPoint& p) { return p.filmPasses.value_or(false); });
-    if (!filmAnywhere)
-        return engine::filmRemedy();
-    std::optional<engine::InletMiss> miss;
-    if (sweep.designPoint && sweep.designPoint->inletTemperature)
-        miss = engine::inletMiss(*sweep.designPoint->inletTemperature);
-    if (!miss) {
-        // The design's own t1 passes, or has no value: the side most of the span misses on.
-        int cold = 0;
-        int warm = 0;
-        for (const engine::SweepPoint& p : sweep.points)
-            if (p.inletTemperature && p.filmPasses.value_or(false)) {
-                const std::optional<engine::InletMiss> m = engine::inletMiss(*p.inletTemperature);
-                cold += m == engine::InletMiss::TooCold;
-                warm += m == engine::InletMiss::TooWarm;
-            }
-        if (cold || warm)
-            miss = warm > cold ? engine::InletMiss::TooWarm : engine::InletMiss::TooCold;
-    }
-    return miss ? engine::inletRemedy(*miss) : QString();
-}
-
-} // namespace
-
-QString bandText(const engine::PassingBand& band) {
-    QStringList parts;
-    for (const engine::PassingSpan& span : band.spans) {
-        const bool openBelow = span.below == engine::SpanEnd::Searched;
-        const bool openAbove = span.above == engine::SpanEnd::Searched;
-        QString text;
-        QStringList notes;
-        if (openBelow && openAbove) {
-            text = u"ψ = %1～%2"_s.arg(psiText(span.from), psiText(span.to));
-            notes << u"所算全部范围均满足"_s;
-        } else if (openAbove) {
-            text = u"ψ ≥ %1"_s.arg(psiText(span.from));
-            notes << u"算至 ψ=%1 仍满足"_s.arg(psiText(span.to));
-        } else if (openBelow) {
-            text = u"ψ ≤ %1"_s.arg(psiText(span.to));
-            notes << u"算至 ψ=%1 仍满足"_s.arg(psiText(span.from));
-        } else {
-            text = u"ψ = %1～%2"_s.arg(psiText(span.from), psiText(span.to));
-        }
-        for (const QString& note :
-             {beyondEnd(span.below, span.from, true), beyondEnd(span.above, span.to, false)})
-            if (!note.isEmpty())
-                notes << note;
-        if (!notes.isEmpty())
-            text += u"（%1）"_s.arg(notes.join(u'；'));
-        parts << text;
-    }
-    return parts.join(u'、');
-}
-
-QString bandInMillimetres(const engine::PassingBand& band, double diameterMm) {
-    QStringList parts;
-    const auto mm = [diameterMm](double psi) {
-        return formatSignificant(engine::diametralClearance(diameterMm, psi), 3);
-    };
-    for (const engine::PassingSpan& span : band.spans) {
-        if (span.above == engine::SpanEnd::Searched && span.below != engine::SpanEnd::Searched)
-            parts << u"Δ ≥ %1 mm"_s.arg(mm(span.from));
-        else if (span.below == engine::SpanEnd::Searched && span.above != engine::SpanEnd::Searched)
-            parts << u"Δ ≤ %1 mm"_s.arg(mm(span.to));
-        else
-            parts << u"Δ = %1～%2 mm"_s.arg(mm(span.from), mm(span.to));
-    }
-    return parts.join(u'、');
-}
-
-QString recommendedText(const engine::ClearanceRange& range) {
-    return FormatNumber(range.lower, maskOf(form1::recommendedClearance)) + u'～' +
-           FormatNumber(range.upper, maskOf(form1::recommendedClearance));
-}
-
-QString basisText(const engine::ClearanceSweep& sweep) {
-    return u"按%1 计算，ε、Cμ、Cq 逐点查表五至表七"_s.arg(
-        engine::viscosityUsedText(sweep.viscosity, sweep.meanTemperature));
-}
-
-QString clearanceAnswer(const engine::ClearanceSweep& sweep,
-                        const std::optional<engine::FitChoice>& fits) {
-    const QString recommended = u"推荐范围 %1"_s.arg(recommendedText(sweep.recommended));
-    if (sweep.band.isEmpty()) {
-        const bool computed =
-            std::any_of(sweep.points.cbegin(), sweep.points.cend(),
-                        [](const engine::SweepPoint& p) { return p.filmThickness.has_value(); });
-        if (!computed)
-            return u"尚无法计算 hmin（%1）"_s.arg(recommended);
-        QString answer = u"在 ψ=%1～%2 内没有同时满足两项校验的相对间隙（%3）"_s.arg(
-            psiText(sweep.band.searchedFrom), psiText(sweep.band.searchedTo), recommended);
-        if (const QString remedy = remedyWhereNothingPasses(sweep); !remedy.isEmpty())
-            answer += u"；"_s + remedy;
-        return answer;
-    }
-    const engine::PassingSpan& first = sweep.band.spans.first();
-    const bool oneClosedSpan = sweep.band.spans.size() == 1 &&
-                               first.below == engine::SpanEnd::Fails &&
-                               first.above == engine::SpanEnd::Fails;
-    QString answer = oneClosedSpan
-                         ? u"ψ 在 %1～%2 之间两项校验均满足（%3）"_s.arg(
-                               psiText(first.from), psiText(first.to), recommended)
-                         : u"两项校验均满足：%1（%2）"_s.arg(bandText(sweep.band), recommended);
-    if (fits) {
-        if (const engine::FitCandidate* fit = fits->chosenFit())
-            answer += u"；按校验选配合 %1"_s.arg(fits::fitName(fit->fit));
-        else
-            answer += u"；没有配合的间隙全在此范围内"_s;
-    }
-    return answer;
-}
-
-QString describePoint(const engine::ClearanceSweep& sweep, const engine::SweepPoint& point) {
-    const QString film =
-        point.filmThickness ? u"%1 μm"_s.arg(formatSignificant(*point.filmThickness, 4)) : u"—"_s;
-    const QString permissible = sweep.permissibleFilm
-                                    ? u"%1 μm"_s.arg(formatSignificant(*sweep.permissibleFilm, 4))
-                                    : u"—"_s;
-    const QString inlet = point.inletTemperature
-                              ? u"%1 ℃"_s.arg(formatSignificant(*point.inletTemperature, 4))
-                              : u"—"_s;
-    return u"ψ=%1：hmin=%2（〔h〕=%3），t1=%4，%5"_s.arg(psiText(point.clearanceRatio), film,
-                                                         permissible, inlet, pointVerdict(point));
-}
-
-QString pointVerdict(const engine::SweepPoint& point) {
-    if (point.passes())
-        return u"均满足"_s;
-    if (!point.filmPasses || !point.inletTemperaturePasses)
-        return u"无法校验"_s;
-    if (!*point.filmPasses && !*point.inletTemperaturePasses)
-        return u"两项均不满足"_s;
-    return !*point.filmPasses ? u"hmin 不满足"_s : u"t1 不满足"_s;
-}
-
-QString psiText(double clearanceRatio) {
-    return formatSignificant(clearanceRatio, 3);
 }
 
 } // namespace bearing::report

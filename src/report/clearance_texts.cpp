@@ -1,0 +1,168 @@
+#include "clearance_chart.h"
+
+#include "field_store.h"
+#include "numbers.h"
+#include "verdicts.h"
+
+#include <cmath>
+
+// What the clearance picture and the sheet say in words: the band, the answer, what it is
+// worked out with, the values at a point.
+using namespace Qt::StringLiterals;
+
+namespace bearing::report {
+
+namespace {
+
+// Of a span's end, what lies beyond it where that is not a failing check.
+QString beyondEnd(engine::SpanEnd end, double psi, bool below) {
+    if (end != engine::SpanEnd::NoValues)
+        return {};
+    return u"ψ %1 %2 时超出表列范围，无法校验"_s.arg(below ? u"<"_s : u">"_s, psiText(psi));
+}
+
+// What to do where no ψ passes: the film's remedy where it fails everywhere it was worked out,
+// else the inlet temperature's by the side the design's own t1 misses on.
+QString remedyWhereNothingPasses(const engine::ClearanceSweep& sweep) {
+    const bool filmAnywhere =
+        std::any_of(sweep.points.cbegin(), sweep.points.cend(),
+                    [](const engine::SweepPoint& p) { return p.filmPasses.value_or(false); });
+    if (!filmAnywhere)
+        return engine::filmRemedy();
+    std::optional<engine::InletMiss> miss;
+    if (sweep.designPoint && sweep.designPoint->inletTemperature)
+        miss = engine::inletMiss(*sweep.designPoint->inletTemperature);
+    if (!miss) {
+        // The design's own t1 passes, or has no value: the side most of the span misses on.
+        int cold = 0;
+        int warm = 0;
+        for (const engine::SweepPoint& p : sweep.points)
+            if (p.inletTemperature && p.filmPasses.value_or(false)) {
+                const std::optional<engine::InletMiss> m = engine::inletMiss(*p.inletTemperature);
+                cold += m == engine::InletMiss::TooCold;
+                warm += m == engine::InletMiss::TooWarm;
+            }
+        if (cold || warm)
+            miss = warm > cold ? engine::InletMiss::TooWarm : engine::InletMiss::TooCold;
+    }
+    return miss ? engine::inletRemedy(*miss) : QString();
+}
+
+} // namespace
+
+QString bandText(const engine::PassingBand& band) {
+    QStringList parts;
+    for (const engine::PassingSpan& span : band.spans) {
+        const bool openBelow = span.below == engine::SpanEnd::Searched;
+        const bool openAbove = span.above == engine::SpanEnd::Searched;
+        QString text;
+        QStringList notes;
+        if (openBelow && openAbove) {
+            text = u"ψ = %1～%2"_s.arg(psiText(span.from), psiText(span.to));
+            notes << u"所算全部范围均满足"_s;
+        } else if (openAbove) {
+            text = u"ψ ≥ %1"_s.arg(psiText(span.from));
+            notes << u"算至 ψ=%1 仍满足"_s.arg(psiText(span.to));
+        } else if (openBelow) {
+            text = u"ψ ≤ %1"_s.arg(psiText(span.to));
+            notes << u"算至 ψ=%1 仍满足"_s.arg(psiText(span.from));
+        } else {
+            text = u"ψ = %1～%2"_s.arg(psiText(span.from), psiText(span.to));
+        }
+        for (const QString& note :
+             {beyondEnd(span.below, span.from, true), beyondEnd(span.above, span.to, false)})
+            if (!note.isEmpty())
+                notes << note;
+        if (!notes.isEmpty())
+            text += u"（%1）"_s.arg(notes.join(u'；'));
+        parts << text;
+    }
+    return parts.join(u'、');
+}
+
+QString bandInMillimetres(const engine::PassingBand& band, double diameterMm) {
+    QStringList parts;
+    const auto mm = [diameterMm](double psi) {
+        return formatSignificant(engine::diametralClearance(diameterMm, psi), 3);
+    };
+    for (const engine::PassingSpan& span : band.spans) {
+        if (span.above == engine::SpanEnd::Searched && span.below != engine::SpanEnd::Searched)
+            parts << u"Δ ≥ %1 mm"_s.arg(mm(span.from));
+        else if (span.below == engine::SpanEnd::Searched && span.above != engine::SpanEnd::Searched)
+            parts << u"Δ ≤ %1 mm"_s.arg(mm(span.to));
+        else
+            parts << u"Δ = %1～%2 mm"_s.arg(mm(span.from), mm(span.to));
+    }
+    return parts.join(u'、');
+}
+
+QString recommendedText(const engine::ClearanceRange& range) {
+    return FormatNumber(range.lower, maskOf(form1::recommendedClearance)) + u'～' +
+           FormatNumber(range.upper, maskOf(form1::recommendedClearance));
+}
+
+QString basisText(const engine::ClearanceSweep& sweep) {
+    return u"按%1 计算，ε、Cμ、Cq 逐点查表五至表七"_s.arg(
+        engine::viscosityUsedText(sweep.viscosity, sweep.meanTemperature));
+}
+
+QString clearanceAnswer(const engine::ClearanceSweep& sweep,
+                        const std::optional<engine::FitChoice>& fits) {
+    const QString recommended = u"推荐范围 %1"_s.arg(recommendedText(sweep.recommended));
+    if (sweep.band.isEmpty()) {
+        const bool computed =
+            std::any_of(sweep.points.cbegin(), sweep.points.cend(),
+                        [](const engine::SweepPoint& p) { return p.filmThickness.has_value(); });
+        if (!computed)
+            return u"尚无法计算 hmin（%1）"_s.arg(recommended);
+        QString answer = u"在 ψ=%1～%2 内没有同时满足两项校验的相对间隙（%3）"_s.arg(
+            psiText(sweep.band.searchedFrom), psiText(sweep.band.searchedTo), recommended);
+        if (const QString remedy = remedyWhereNothingPasses(sweep); !remedy.isEmpty())
+            answer += u"；"_s + remedy;
+        return answer;
+    }
+    const engine::PassingSpan& first = sweep.band.spans.first();
+    const bool oneClosedSpan = sweep.band.spans.size() == 1 &&
+                               first.below == engine::SpanEnd::Fails &&
+                               first.above == engine::SpanEnd::Fails;
+    QString answer = oneClosedSpan
+                         ? u"ψ 在 %1～%2 之间两项校验均满足（%3）"_s.arg(
+                               psiText(first.from), psiText(first.to), recommended)
+                         : u"两项校验均满足：%1（%2）"_s.arg(bandText(sweep.band), recommended);
+    if (fits) {
+        if (const engine::FitCandidate* fit = fits->chosenFit())
+            answer += u"；按校验选配合 %1"_s.arg(fits::fitName(fit->fit));
+        else
+            answer += u"；没有配合的间隙全在此范围内"_s;
+    }
+    return answer;
+}
+
+QString describePoint(const engine::ClearanceSweep& sweep, const engine::SweepPoint& point) {
+    const QString film =
+        point.filmThickness ? u"%1 μm"_s.arg(formatSignificant(*point.filmThickness, 4)) : u"—"_s;
+    const QString permissible = sweep.permissibleFilm
+                                    ? u"%1 μm"_s.arg(formatSignificant(*sweep.permissibleFilm, 4))
+                                    : u"—"_s;
+    const QString inlet = point.inletTemperature
+                              ? u"%1 ℃"_s.arg(formatSignificant(*point.inletTemperature, 4))
+                              : u"—"_s;
+    return u"ψ=%1：hmin=%2（〔h〕=%3），t1=%4，%5"_s.arg(psiText(point.clearanceRatio), film,
+                                                         permissible, inlet, pointVerdict(point));
+}
+
+QString pointVerdict(const engine::SweepPoint& point) {
+    if (point.passes())
+        return u"均满足"_s;
+    if (!point.filmPasses || !point.inletTemperaturePasses)
+        return u"无法校验"_s;
+    if (!*point.filmPasses && !*point.inletTemperaturePasses)
+        return u"两项均不满足"_s;
+    return !*point.filmPasses ? u"hmin 不满足"_s : u"t1 不满足"_s;
+}
+
+QString psiText(double clearanceRatio) {
+    return formatSignificant(clearanceRatio, 3);
+}
+
+} // namespace bearing::report
