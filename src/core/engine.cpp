@@ -28,15 +28,10 @@ double asTyped(double reading) {
     return asShown(reading, maskOf(form2::epsilonPanelResult));
 }
 
-} // namespace
-
-Results evaluate(const Inputs& in, const Readings& readings) {
-    Results r;
+// The first window: B, v, the ψ range, p, pv, the material check, ν and η.
+void firstWindow(const Inputs& in, Results& r) {
     const double d = in.journalDiameter;
     const double f = in.load;
-    const double psi = in.relativeClearance;
-
-    // The first window.
     r.bearingWidth = shown(bearingWidth(d, in.widthRatio));
     r.slidingSpeed = finite(journalSpeed(d, in.rotationalSpeed));
     if (r.slidingSpeed) {
@@ -58,8 +53,13 @@ Results evaluate(const Inputs& in, const Readings& readings) {
     if (r.kinematicViscosity)
         r.dynamicViscosity = shown(dynamicViscosity(in.density, *r.kinematicViscosity),
                                    maskOf(form1::dynamicViscosity));
+}
 
-    // The second window: the load coefficient and the film.
+// The load coefficient, ε typed or read, and the film.
+void film(const Inputs& in, const Readings& readings, Results& r) {
+    const double d = in.journalDiameter;
+    const double f = in.load;
+    const double psi = in.relativeClearance;
     if (r.slidingSpeed) {
         r.roundedSpeed = shown(roundedSpeed(*r.slidingSpeed));
         if (r.roundedSpeed && r.dynamicViscosity && r.bearingWidth)
@@ -85,8 +85,10 @@ Results evaluate(const Inputs& in, const Readings& readings) {
         finite(permissibleFilm(in.safetyFactor, in.journalRoughness, in.boreRoughness));
     if (r.filmThickness && r.permissibleFilm)
         r.filmPasses = filmPasses(*r.filmThickness, *r.permissibleFilm);
+}
 
-    // The thermal balance.
+// Cμ and Cq typed or read, and the thermal balance.
+void thermalBalance(const Inputs& in, const Readings& readings, Results& r) {
     if (readings.coefficients) {
         if (r.eccentricity) {
             const auto read = [&](readings::CoefficientTable table) -> Value {
@@ -112,8 +114,13 @@ Results evaluate(const Inputs& in, const Readings& readings) {
         r.inletTemperature = shown(inletTemperature(in.meanTemperature, *r.temperatureRise));
     if (r.inletTemperature)
         r.inletTemperaturePasses = inletTemperaturePasses(*r.inletTemperature);
+}
 
-    // Friction, flow and clearance.
+// Friction, flow and clearance.
+void frictionAndClearance(const Inputs& in, Results& r) {
+    const double d = in.journalDiameter;
+    const double f = in.load;
+    const double psi = in.relativeClearance;
     if (r.frictionCharacteristic) {
         r.frictionCoefficient = shown(frictionCoefficient(psi, *r.frictionCharacteristic),
                                       maskOf(form2::frictionCoefficient));
@@ -131,6 +138,16 @@ Results evaluate(const Inputs& in, const Readings& readings) {
         r.largestClearance =
             shown(largestClearance(psi, *r.diametralClearance), maskOf(form2::largestClearance));
     }
+}
+
+} // namespace
+
+Results evaluate(const Inputs& in, const Readings& readings) {
+    Results r;
+    firstWindow(in, r);
+    film(in, readings, r);
+    thermalBalance(in, readings, r);
+    frictionAndClearance(in, r);
     return r;
 }
 
