@@ -4,6 +4,7 @@
 #include "calculation_sheet.h"
 #include "first_window.h"
 #include "fuzz_input.h"
+#include "quiet_desktop.h"
 #include "report_file.h"
 #include "report_lines.h"
 #include "save_report.h"
@@ -18,17 +19,6 @@ using namespace bearing;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Nothing modal, no window, and a cancelled save dialog: no run touches the disk.
-class QuietDesktop : public Desktop {
-public:
-    void warnClearance() override {}
-    void showWindow(Window) override {}
-    void focus(Form1Id) override {}
-    void quit() override {}
-    std::optional<QString> askReportFileName() override { return std::nullopt; }
-    void reportSaveFailed(const QString&, const QString&) override {}
-};
 
 // Texts that have tripped number reading and formatting before or lie on their borders, and
 // the values of the worked design, which open the later stages of both windows.
@@ -147,7 +137,7 @@ void step(Design& design, fuzz::Input& in) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Design design;
-    QuietDesktop desktop;
+    fuzz::QuietDesktop desktop;
     design.desktop = &desktop;
     first_window::attach(design);
     second_window::attach(design);

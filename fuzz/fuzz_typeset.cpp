@@ -9,6 +9,7 @@
 #include "first_window.h"
 #include "fuzz_input.h"
 #include "numbers.h"
+#include "quiet_desktop.h"
 #include "recorded_pages.h"
 #include "second_window.h"
 #include "sheet_pdf.h"
@@ -123,17 +124,6 @@ void paintPictures(const report::CalculationSheet& sheet, fuzz::Input& in) {
         }
 }
 
-// Nothing modal and no window; the sheet is made without saving anything.
-class QuietDesktop : public Desktop {
-public:
-    void warnClearance() override {}
-    void showWindow(Window) override {}
-    void focus(Form1Id) override {}
-    void quit() override {}
-    std::optional<QString> askReportFileName() override { return std::nullopt; }
-    void reportSaveFailed(const QString&, const QString&) override {}
-};
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -145,7 +135,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Input in(data, size);
     Design design;
-    QuietDesktop desktop;
+    fuzz::QuietDesktop desktop;
     design.desktop = &desktop;
     first_window::attach(design);
     second_window::attach(design);
