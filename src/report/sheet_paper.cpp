@@ -1,0 +1,119 @@
+#include "sheet_paper.h"
+
+#include <QFontMetricsF>
+#include <QTextOption>
+
+#include <algorithm>
+#include <numeric>
+
+using namespace Qt::StringLiterals;
+
+namespace bearing::report::paper {
+
+QFont songFace(qreal points, bool bold) {
+    QFont font;
+    font.setFamilies({u"SimSun"_s, u"宋体"_s, u"AR PL UMing CN"_s, u"Noto Serif CJK SC"_s});
+    font.setStyleHint(QFont::Serif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QColor colourOf(Verdict verdict) {
+    switch (verdict) {
+    case Verdict::Passed:
+        return {0x00, 0x5a, 0x00};
+    case Verdict::Failed:
+        return {0xb0, 0x00, 0x00};
+    case Verdict::NotChecked:
+        break;
+    }
+    return {0x7a, 0x4a, 0x00};
+}
+
+Paragraph::Paragraph(const QList<Run>& runs, const QFont& base, QPaintDevice* device, qreal width,
+                     Qt::Alignment alignment) {
+    QString text;
+    QList<QTextLayout::FormatRange> formats;
+    for (const Run& run : runs) {
+        QTextLayout::FormatRange range;
+        range.start = int(text.size());
+        range.length = int(run.text.size());
+        range.format.setFont(run.font);
+        range.format.setForeground(run.colour);
+        formats.append(range);
+        text += run.text;
+    }
+    layout_ = std::make_shared<QTextLayout>(text, base, device);
+    QTextOption option(alignment);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout_->setTextOption(option);
+    layout_->setFormats(formats);
+    // Chinese text wants more room between its lines than Latin metrics give.
+    const qreal leading = QFontMetricsF(base, device).height() * 0.3;
+    layout_->beginLayout();
+    for (QTextLine line = layout_->createLine(); line.isValid(); line = layout_->createLine()) {
+        line.setLineWidth(width);
+        line.setPosition({0, height_});
+        height_ += line.height() + leading;
+    }
+    layout_->endLayout();
+    height_ -= leading;
+}
+
+qreal unbreakableWidth(const QString& text, const QFont& font, QPaintDevice* device) {
+    QTextLayout layout(text, font, device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    qreal widest = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(0);
+        widest = std::max(widest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    return widest;
+}
+
+QList<qreal> columnWidths(const QList<ColumnNeed>& needs, qreal width) {
+    qreal wanted = 0;
+    qreal least = 0;
+    for (const ColumnNeed& need : needs) {
+        wanted += need.natural;
+        least += need.least;
+    }
+    QList<qreal> widths;
+    if (wanted <= width) {
+        for (const ColumnNeed& need : needs)
+            widths << need.natural + (width - wanted) / qreal(needs.size());
+        return widths;
+    }
+    if (least >= width) { // not even the unbreakable pieces fit: every column in proportion
+        for (const ColumnNeed& need : needs)
+            widths << need.least * width / least;
+        return widths;
+    }
+    for (const ColumnNeed& need : needs)
+        widths << need.least;
+    QList<qsizetype> order(needs.size());
+    std::iota(order.begin(), order.end(), 0);
+    const auto more = [&needs](qsizetype c) { return needs.at(c).natural - needs.at(c).least; };
+    std::stable_sort(order.begin(), order.end(),
+                     [&more](qsizetype a, qsizetype b) { return more(a) < more(b); });
+    qreal room = width - least;
+    qsizetype next = 0;
+    for (; next < order.size() && more(order.at(next)) <= room / qreal(order.size() - next);
+         ++next) {
+        widths[order.at(next)] += more(order.at(next));
+        room -= more(order.at(next));
+    }
+    qreal rest = 0;
+    for (qsizetype i = next; i < order.size(); ++i)
+        rest += more(order.at(i));
+    for (qsizetype i = next; i < order.size(); ++i)
+        widths[order.at(i)] += rest > 0 ? room * more(order.at(i)) / rest : 0;
+    return widths;
+}
+
+} // namespace bearing::report::paper

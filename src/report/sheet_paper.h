@@ -1,0 +1,101 @@
+#pragma once
+
+#include "calculation_sheet.h"
+
+#include <QColor>
+#include <QFont>
+#include <QList>
+#include <QPainter>
+#include <QPointF>
+#include <QString>
+#include <QTextLayout>
+
+#include <functional>
+#include <memory>
+
+// What the calculation sheet is set with on paper: the page's measure, the Song face, the
+// colours of the verdicts, paragraphs of runs, the blocks that pages are made of, and the
+// widths of a ruled table's columns.
+namespace bearing::report::paper {
+
+// The page's coordinates: dots of 1/300 inch.
+inline constexpr int resolution = 300;
+
+inline qreal mm(qreal millimetres) {
+    return millimetres / 25.4 * resolution;
+}
+
+// The windows' Song face: SimSun where the system has it, AR PL UMing on Linux, Noto Serif
+// CJK last. The report does not depend on the windows' code, so it names the faces itself.
+QFont songFace(qreal points, bool bold = false);
+
+inline const QColor ink(0x00, 0x00, 0x00);
+inline const QColor quiet(0x55, 0x55, 0x55);
+
+QColor colourOf(Verdict verdict);
+
+// A run of text with one look, within a paragraph.
+struct Run {
+    QString text;
+    QFont font;
+    QColor colour = ink;
+};
+
+// Runs set into lines of a given width. Chinese text breaks between any two characters,
+// formulas at their operators where they must.
+class Paragraph {
+public:
+    Paragraph(const QList<Run>& runs, const QFont& base, QPaintDevice* device, qreal width,
+              Qt::Alignment alignment = Qt::AlignLeft);
+
+    qreal height() const { return height_; }
+    void draw(QPainter& painter, QPointF at) const { layout_->draw(&painter, at); }
+
+private:
+    std::shared_ptr<QTextLayout> layout_;
+    qreal height_ = 0;
+};
+
+// A paragraph at its place within a line of the sheet.
+struct Piece {
+    Paragraph paragraph;
+    QPointF at;
+};
+
+// What is set on a page as one piece: never split between pages.
+struct Block {
+    qreal height = 0;
+    qreal spaceBefore = 0;
+    bool keepWithNext = false; // a heading stays with what follows it
+    std::function<void(QPainter&, qreal top)> draw;
+};
+
+// The widest piece of a text that cannot be broken: a number with its sign and unit, a fit's
+// limits, a Latin word; Chinese text breaks between any two characters.
+qreal unbreakableWidth(const QString& text, const QFont& font, QPaintDevice* device);
+
+// A table's column: the width of its widest cell in one line, and of its widest piece that
+// cannot be broken.
+struct ColumnNeed {
+    qreal natural = 0;
+    qreal least = 0;
+};
+
+// Columns over a width: all as wide as they want and the room left shared evenly when they fit.
+// Otherwise each column first gets its unbreakable width; then, the columns that want least
+// first, each gets the whole of what it still wants while that is no more than an even share of
+// the room left, and the rest share what remains in proportion to what they want. Short cells
+// thus stay on one line, long texts run on, and no number is broken inside.
+QList<qreal> columnWidths(const QList<ColumnNeed>& needs, qreal width);
+
+// The faces of the sheet.
+struct Fonts {
+    QFont title = songFace(18, true);
+    QFont heading = songFace(12, true);
+    QFont body = songFace(10.5);
+    QFont bodyBold = songFace(10.5, true);
+    QFont note = songFace(9);
+    QFont noteBold = songFace(9, true);
+};
+
+} // namespace bearing::report::paper
