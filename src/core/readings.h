@@ -39,6 +39,9 @@ struct Range {
 };
 std::optional<Range> rangeOf(const QString& printed);
 
+// Half a unit in the last printed digit of an entry: how far its true value may lie from it.
+double halfLastDigit(const QString& printed);
+
 // ---------------------------------------------------------------------------------------------
 // Tables 5 to 7: the coefficients of the 180° bearing by B/d (rows) and ε (columns).
 
