@@ -23,4 +23,9 @@ struct Quantity {
 const Quantity& quantityOf(Form1Id id);
 const Quantity& quantityOf(Form2Id id);
 
+// [h], the permissible film thickness: a quantity of the design that no field holds (nor the
+// report); the engine works it out, the sheet and the clearance picture show it.
+inline const Quantity permissibleFilmQuantity{
+    QStringLiteral("〔h〕"), QStringLiteral("许用油膜厚度"), QStringLiteral("μm"), {}, {}};
+
 } // namespace bearing

@@ -24,10 +24,6 @@ QString choiceOf(const QString& text, const QString& prompt = {});
 // Whether a condition of a check holds, in its words.
 QString holds(bool ok);
 
-// [h], which no field holds (nor the report): the sheet works it out itself.
-inline const Quantity permissibleFilmQuantity{
-    QStringLiteral("〔h〕"), QStringLiteral("许用油膜厚度"), QStringLiteral("μm"), {}, {}};
-
 // [h] = S·(Rz1+Rz2), μm, on the values given; none where one is missing or [h] is beyond a
 // double.
 std::optional<double> permissibleFilmOf(const Form2Fields& form2);
