@@ -63,7 +63,10 @@ struct PassingBand {
     // The search looks at this many ψ, evenly spread, before it finds each end more finely: a
     // passing stretch narrower than their spacing may go unseen.
     static constexpr int samples = 481;
+    // The last sample is the end searched itself: from + (to − from) may miss it by a hair.
     double sampleAt(int i) const {
+        if (i >= samples - 1)
+            return searchedTo;
         return searchedFrom + (searchedTo - searchedFrom) * i / (samples - 1);
     }
 

@@ -152,6 +152,20 @@ private slots:
         }
     }
 
+    // The search's last sample is its end itself: where from + (to − from) misses "to" by a
+    // hair, a band open at the top would otherwise not hold the very ψ it was found at.
+    void lastSampleIsTheEndSearched() {
+        engine::PassingBand band;
+        band.searchedFrom = 0.00013107324713620744;
+        band.searchedTo = 0.0031846597618876093;
+        // Exactly: QCOMPARE would forgive the hair.
+        QVERIFY(band.sampleAt(0) == band.searchedFrom);
+        QVERIFY(band.sampleAt(engine::PassingBand::samples - 1) == band.searchedTo);
+        band.spans.append({band.searchedFrom, band.searchedTo});
+        const double last = band.sampleAt(engine::PassingBand::samples - 1);
+        QVERIFY(band.spanHolding(last, last));
+    }
+
     // The band does not end at the picture's edge: for F 8000 N on d 60 mm the usual span ends
     // at ψ ≈ 0.00177, while both checks still pass at 0.0025. The span drawn takes the whole band
     // in, and so window and sheet say the same.
