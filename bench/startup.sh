@@ -13,7 +13,7 @@ runs=${1:-11}
 build=build-bench
 
 if [ "${STARTUP_INSIDE:-}" != 1 ]; then
-    bash tools/setup.sh libbenchmark-dev libx11-dev
+    bash tools/setup.sh --test libbenchmark-dev libx11-dev
     cmake -S . -B "$build" -DBEARING_BENCHMARKS=ON -DBUILD_TESTING=OFF \
         -DCMAKE_BUILD_TYPE=Release >/dev/null
     cmake --build "$build" -j2 --target bearing-design startup_bare startup_probe

@@ -14,7 +14,7 @@ if [ "${1:-}" = --inside ]; then
     /usr/bin/python3 tools/atspi_names.py
     exit
 fi
-bash tools/setup.sh at-spi2-core python3-pyatspi dbus
+bash tools/setup.sh --test at-spi2-core python3-pyatspi dbus
 [ -x build/src/ui/bearing-design ] || { cmake -S . -B build >/dev/null && cmake --build build -j2 --target bearing-design; }
 
 xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- bash "$0" --inside
