@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <string>
 
 using bearing::Mask;
@@ -171,8 +172,8 @@ bool readsBack(const QString& text, double expected, long double unit) {
 
 // asShown rounds without writing the text; it must give what reading the text gives, to the
 // bit and the sign.
-void checkAsShown(double value, Mask mask, const QString& text) {
-    const double shown = bearing::asShown(value, mask);
+void checkAsShown(double value, std::optional<Mask> mask, const QString& text) {
+    const double shown = mask ? bearing::asShown(value, *mask) : bearing::asShown(value);
     const double read = bearing::readShownNumber(text);
     if (!sameDouble(shown, read) || std::signbit(shown) != std::signbit(read))
         fuzz::fail("asShown disagrees with the text it stands for", describe(value, text));
@@ -229,6 +230,7 @@ void checkGeneral(double value) {
     if (bearing::readShownNumber(text) != expected)
         fuzz::fail("a general format text reads back off its 15-digit value",
                    describe(value, text));
+    checkAsShown(value, std::nullopt, text);
 }
 
 void checkFormatting(double value) {

@@ -16,7 +16,7 @@ using Value = std::optional<double>;
 Value shown(Value value, std::optional<Mask> mask = {}) {
     if (!value || !allFinite({*value}))
         return std::nullopt;
-    return mask ? asShown(*value, *mask) : readShownNumber(FormatNumber(*value));
+    return mask ? asShown(*value, *mask) : asShown(*value);
 }
 
 Value finite(double value) {

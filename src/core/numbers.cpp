@@ -255,31 +255,49 @@ QString FormatNumber(double value, Mask mask) {
     return plainText(d, negative, true);
 }
 
+namespace {
+
+// ±0.digits × 10^point as reading its written text gives it, to the bit. Only the run from the
+// first to the last non-zero digit is parsed (zeros on either side change nothing), from a
+// buffer on the stack: the engine rounds every result this way, thousands of times a picture.
+double readDigits(const Digits& d, bool negative) {
+    const size_t first = d.digits.find_first_not_of('0');
+    if (first == std::string::npos)
+        return 0.0; // written without a sign
+    const size_t last = d.digits.find_last_not_of('0');
+    char number[64] = {'0', '.'};
+    const size_t count = std::min<size_t>(last + 1 - first, 40);
+    std::copy_n(d.digits.data() + first, count, number + 2);
+    char* at = number + 2 + count;
+    *at++ = 'e';
+    const long long point = static_cast<long long>(d.point) - static_cast<long long>(first);
+    at = std::to_chars(at, number + sizeof number, point).ptr;
+    double shown = 0.0;
+    const auto [end, error] = std::from_chars(number, at, shown);
+    (void)end;
+    if (error == std::errc::result_out_of_range)
+        shown = point - 1 > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    return negative ? -shown : shown;
+}
+
+} // namespace
+
 double asShown(double value, Mask mask) {
-    // What readShownNumber(FormatNumber(value, mask)) gives, without the text: the engine
-    // rounds every result this way, thousands of times for a picture.
+    // What readShownNumber(FormatNumber(value, mask)) gives, without the text.
     if (!std::isfinite(value))
         return 0.0;
     Digits d = significant15(value);
     if (allZero(d.digits))
         return 0.0;
     roundTo(d, mask == Mask::Scientific ? 3 : d.point + decimalsOf(mask));
-    const size_t first = d.digits.find_first_not_of('0');
-    if (first == std::string::npos)
-        return 0.0; // written without a sign
-    // 0.digits × 10^point, read as the shown text would be.
-    std::string number = "0.";
-    number += d.digits;
-    number += 'e';
-    number += std::to_string(d.point);
-    double shown = 0.0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), shown);
-    (void)end;
-    if (error == std::errc::result_out_of_range) {
-        const long long order = static_cast<long long>(d.point) - 1 - static_cast<long long>(first);
-        shown = order > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-    }
-    return std::signbit(value) ? -shown : shown;
+    return readDigits(d, std::signbit(value));
+}
+
+double asShown(double value) {
+    // What readShownNumber(FormatNumber(value)) gives, without the text.
+    if (!std::isfinite(value))
+        return 0.0;
+    return readDigits(significant15(value), std::signbit(value));
 }
 
 QString formatRounded(double value, Mask mask) {

@@ -42,6 +42,8 @@ QString FormatNumber(double value, Mask mask);
 // The value a field with this mask shows, as the later steps read it back: results are carried
 // on as they are shown.
 double asShown(double value, Mask mask);
+// The same for the general format: readShownNumber(FormatNumber(value)), without the text.
+double asShown(double value);
 
 // The value rounded as the mask rounds it, written in the general format: without the point a
 // mask keeps on a whole number (5, not "5."), for texts that are no field's.

@@ -114,6 +114,7 @@ private slots:
     void asShownIsTheTextReadBack_data() {
         QTest::addColumn<double>("value");
         QTest::addColumn<Mask>("mask");
+        QTest::addColumn<bool>("general"); // the general format, not the mask
         // clang-format off
         const double values[] = {0.0, -0.0, 0.00004, -0.00004, 0.00005, -0.00005, 0.125, 2.675,
                                  1.0049999999999999, 30.26, 0.999995, 9.9999999e-5, 123456.789,
@@ -126,15 +127,19 @@ private slots:
                                                       {Mask::Decimals4, "0.####"},
                                                       {Mask::Decimals6, "0.######"},
                                                       {Mask::Scientific, "0.00E+00"}};
-        for (double v : values)
+        for (double v : values) {
             for (const auto& [mask, name] : masks)
-                QTest::addRow("%.17g %s", v, name) << v << mask;
+                QTest::addRow("%.17g %s", v, name) << v << mask << false;
+            QTest::addRow("%.17g general", v) << v << Mask::Decimals2 << true;
+        }
     }
     void asShownIsTheTextReadBack() {
         QFETCH(double, value);
         QFETCH(Mask, mask);
-        const double read = readShownNumber(FormatNumber(value, mask));
-        const double shown = asShown(value, mask);
+        QFETCH(bool, general);
+        const double read =
+            readShownNumber(general ? FormatNumber(value) : FormatNumber(value, mask));
+        const double shown = general ? asShown(value) : asShown(value, mask);
         QCOMPARE(shown, read);
         QCOMPARE(std::signbit(shown), std::signbit(read));
     }
