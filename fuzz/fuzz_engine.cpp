@@ -54,7 +54,7 @@ void checkStudy(const engine::Inputs& inputs, const QString& oilGrade) {
                        QStringLiteral("%1 to %2").arg(span.from).arg(span.to));
         last = span.to;
     }
-    for (int i = 0; i < engine::PassingBand::samples; ++i) {
+    for (int i = 0; i < band.samples; ++i) {
         const double psi = band.sampleAt(i);
         const bool passes = engine::clearancePointAt(inputs, oilGrade, psi).passes();
         if (passes != bool(band.spanHolding(psi, psi)))

@@ -3,10 +3,16 @@
 // pages are painted onto a device that records each text, the pictures onto an image as the
 // screen paints them. No text may stand outside its page, the pages are numbered 1 to N, and
 // no printed number is a NaN or an infinity.
+// A run sets a few of the sheet's sections after its cover, most often one, for Qt's text
+// layout takes nearly all of a run's time; the clearance study behind section 八 and the
+// picture is a coarse one (a few dozen ψ where the windows take some 700): fuzz_engine tries
+// the study itself, here only what it gives is set.
 #include "bearing_sketch.h"
 #include "calculation_sheet.h"
 #include "clearance_chart.h"
+#include "engine_inputs.h"
 #include "first_window.h"
+#include "fit_choice.h"
 #include "fuzz_input.h"
 #include "numbers.h"
 #include "quiet_desktop.h"
@@ -102,6 +108,17 @@ void checkPages(const RecordingPages& pages, int count) {
                 fuzz::fail("a printed number is a NaN or an infinity", text.text);
 }
 
+// From one section on, one or (now and then) more, the conclusion among them.
+void keepSomeSections(report::CalculationSheet& sheet, fuzz::Input& in) {
+    const qsizetype all = sheet.sections.size() + 1;
+    const qsizetype from = in.byte() % all;
+    const uint8_t how = in.byte();
+    const qsizetype count = how < 192 ? 1 : 1 + how % all;
+    if (from + count < all)
+        sheet.conclusion = {};
+    sheet.sections = sheet.sections.mid(from, count);
+}
+
 // The pictures as the screen paints them, onto an image of a size the fuzzer picks.
 void paintPictures(const report::CalculationSheet& sheet, fuzz::Input& in) {
     const int width = 120 + in.byte() * 3;
@@ -141,7 +158,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     second_window::attach(design);
     enter(design, in);
 
-    const report::CalculationSheet sheet = report::calculationSheet(design, QDate(2024, 9, 1));
+    const int points = 2 + in.byte() % 31;
+    const int bandSamples = 2 + in.byte() % 31;
+    report::CalculationSheet sheet = report::calculationSheet(
+        design, QDate(2024, 9, 1),
+        engine::studyClearance(inputsOf(design), design.form1.text(form1::oilGrade), points,
+                               bandSamples));
+    keepSomeSections(sheet, in);
     // To look at a reproducer's pages: BEARING_FUZZ_PDF=sheet.pdf fuzz_typeset crash-…
     if (const QString out = qEnvironmentVariable("BEARING_FUZZ_PDF"); !out.isEmpty()) {
         QFile file(out);

@@ -91,11 +91,12 @@ std::pair<double, SpanEnd> endBetween(const Inputs& at, double outside, double i
     return {inside, beyond.checked() ? SpanEnd::Fails : SpanEnd::NoValues};
 }
 
-PassingBand searchBand(const Inputs& at, const ClearanceRange& recommended) {
+PassingBand searchBand(const Inputs& at, const ClearanceRange& recommended, int samples) {
     PassingBand band;
+    band.samples = std::max(samples, 2);
     band.searchedFrom = recommended.lower / 4;
     band.searchedTo = recommended.upper * 4;
-    constexpr int searchPoints = PassingBand::samples;
+    const int searchPoints = band.samples;
     const auto psiAt = [&band](int i) { return band.sampleAt(i); };
     int start = -1;
     for (int i = 0; i <= searchPoints; ++i) {
@@ -159,11 +160,11 @@ SweepPoint clearancePointAt(const Inputs& inputs, const QString& oilGrade, doubl
     return pointAt(withViscosity(inputs, oilGrade).first, clearanceRatio);
 }
 
-std::optional<PassingBand> passingBand(const Inputs& inputs, const QString& oilGrade) {
+std::optional<PassingBand> passingBand(const Inputs& inputs, const QString& oilGrade, int samples) {
     const std::optional<ClearanceRange> recommended = recommendedFor(inputs);
     if (!recommended)
         return std::nullopt;
-    return searchBand(withViscosity(inputs, oilGrade).first, *recommended);
+    return searchBand(withViscosity(inputs, oilGrade).first, *recommended, samples);
 }
 
 std::optional<ClearanceSweep> sweepClearance(const Inputs& inputs, const QString& oilGrade,
@@ -177,7 +178,7 @@ std::optional<ClearanceSweep> sweepClearance(const Inputs& inputs, const QString
     sweep.recommended = *recommended;
     sweep.viscosity = viscosity;
     sweep.meanTemperature = inputs.meanTemperature;
-    sweep.band = givenBand ? *givenBand : searchBand(at, *recommended);
+    sweep.band = givenBand ? *givenBand : searchBand(at, *recommended, PassingBand::defaultSamples);
     const double width = sweep.recommended.upper - sweep.recommended.lower;
     sweep.from = sweep.recommended.lower - width / 2;
     sweep.to = sweep.recommended.upper + width / 2;

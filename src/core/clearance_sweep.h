@@ -62,7 +62,8 @@ struct PassingBand {
 
     // The search looks at this many ψ, evenly spread, before it finds each end more finely: a
     // passing stretch narrower than their spacing may go unseen.
-    static constexpr int samples = 481;
+    static constexpr int defaultSamples = 481;
+    int samples = defaultSamples;
     // The last sample is the end searched itself: from + (to − from) may miss it by a hair.
     double sampleAt(int i) const {
         if (i >= samples - 1)
@@ -114,7 +115,8 @@ std::optional<InletTrend> inletTrendAt(const ClearanceSweep& sweep, double clear
 SweepPoint clearancePointAt(const Inputs& inputs, const QString& oilGrade, double clearanceRatio);
 
 // Where both checks pass; none where the design gives no speed to recommend a range by.
-std::optional<PassingBand> passingBand(const Inputs& inputs, const QString& oilGrade);
+std::optional<PassingBand> passingBand(const Inputs& inputs, const QString& oilGrade,
+                                       int samples = PassingBand::defaultSamples);
 
 // The span drawn reaches half the recommended range's width beyond each of its ends, and
 // further where it must also show the passing band, the design's own ψ or other ranges (a

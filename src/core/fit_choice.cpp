@@ -140,8 +140,8 @@ std::optional<FitChoice> chooseFit(const Inputs& inputs, const QString& oilGrade
 }
 
 std::optional<ClearanceStudy> studyClearance(const Inputs& inputs, const QString& oilGrade,
-                                             int points) {
-    const std::optional<PassingBand> band = passingBand(inputs, oilGrade);
+                                             int points, int bandSamples) {
+    const std::optional<PassingBand> band = passingBand(inputs, oilGrade, bandSamples);
     if (!band)
         return std::nullopt;
     ClearanceStudy study;

@@ -71,8 +71,10 @@ struct ClearanceStudy {
     std::optional<FitChoice> fits;
 };
 // None where the design gives no speed to recommend a range by.
+// Fewer points and band samples make a coarser study of the same kind.
 std::optional<ClearanceStudy> studyClearance(const Inputs& inputs, const QString& oilGrade,
-                                             int points = sweepPoints);
+                                             int points = sweepPoints,
+                                             int bandSamples = PassingBand::defaultSamples);
 
 // The clearance range of a fit as ψ (Δ / d).
 ClearanceRange asClearanceRatio(const FitCandidate& fit, double diameterMm);

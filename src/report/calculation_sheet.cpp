@@ -11,6 +11,13 @@ namespace bearing::report {
 using Kind = SheetLine::Kind;
 
 CalculationSheet calculationSheet(const Design& design, QDate date) {
+    // The sweep, its band and the fit are worked out once, for the sections and the conclusion
+    // alike, as the clearance picture works them out.
+    return calculationSheet(design, date, clearanceStudyOf(design));
+}
+
+CalculationSheet calculationSheet(const Design& design, QDate date,
+                                  const std::optional<engine::ClearanceStudy>& study) {
     CalculationSheet sheet;
     sheet.title = u"液体动力润滑径向滑动轴承设计计算说明书"_s;
     sheet.program = u"Varnek设计"_s;
@@ -24,9 +31,6 @@ CalculationSheet calculationSheet(const Design& design, QDate date) {
     // The values read off the pictures are checked once, for the steps and the conclusion.
     const ReadingChecks readChecks = readingChecksOf(design);
     sheet.sections = windowSteps(design, readChecks);
-    // The sweep, its band and the fit are worked out once, for the sections and the conclusion
-    // alike, as the clearance picture works them out.
-    const std::optional<engine::ClearanceStudy> study = clearanceStudyOf(design);
     const qsizetype fitSectionIndex = sheet.sections.size();
     sheet.sections << fitSection(design, study) << resultsSection(design, study);
     conclude(sheet, design, readChecks, fitSectionIndex, study);

@@ -102,6 +102,9 @@ struct CalculationSheet {
 };
 
 CalculationSheet calculationSheet(const Design& design, QDate date);
+// The same with the clearance study given: one worked out already, or a coarser one.
+CalculationSheet calculationSheet(const Design& design, QDate date,
+                                  const std::optional<engine::ClearanceStudy>& study);
 
 // A line that states a choice or a remark, with a note where it has one.
 SheetLine choiceLine(const QString& name, const QString& value, const QString& note = {});

@@ -160,9 +160,9 @@ private slots:
         band.searchedTo = 0.0031846597618876093;
         // Exactly: QCOMPARE would forgive the hair.
         QVERIFY(band.sampleAt(0) == band.searchedFrom);
-        QVERIFY(band.sampleAt(engine::PassingBand::samples - 1) == band.searchedTo);
+        QVERIFY(band.sampleAt(band.samples - 1) == band.searchedTo);
         band.spans.append({band.searchedFrom, band.searchedTo});
-        const double last = band.sampleAt(engine::PassingBand::samples - 1);
+        const double last = band.sampleAt(band.samples - 1);
         QVERIFY(band.spanHolding(last, last));
     }
 
