@@ -1,10 +1,12 @@
 #include "calculation_sheet.h"
+#include "clearance_chart.h"
 #include "design.h"
 #include "recorded_pages.h"
 #include "sheet_pdf.h"
 #include "worked_design.h"
 
 #include <QDate>
+#include <QPainter>
 #include <QTest>
 
 using namespace bearing;
@@ -56,6 +58,65 @@ private slots:
         QVERIFY(*count >= 4);
         const QStringList faults = recorded::misplacedTexts(pages, *count);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // The clearance picture keeps its texts inside itself, from the window at its smallest on:
+    // the ψ ticks near its right edge and the scales' values, which absurd designs make wider
+    // than the margin.
+    void pictureTextsStayInside_data() {
+        QTest::addColumn<FirstChanges>("first");
+        QTest::addColumn<QSizeF>("size");
+        QTest::addColumn<double>("endAt"); // where the span drawn ends, if not where it would
+        const QList<std::pair<const char*, FirstChanges>> designs = {
+            {"the worked design", {}},
+            {"cp 1: t1 down to -44000 ℃", {{Form1Id::Textcp, u"1"_s}}},
+            {"cp 0.1", {{Form1Id::Textcp, u"0.1"_s}}},
+            {"d 1 mm", {{Form1Id::Textd, u"1"_s}}},
+            {"100000 rpm", {{Form1Id::Textn, u"100000"_s}}},
+            {"3 rpm", {{Form1Id::Textn, u"3"_s}}},
+        };
+        const QSizeF sizes[] = {{480, 300}, {640, 420}, {900, 640}};
+        for (const auto& [name, first] : designs)
+            for (const QSizeF& size : sizes)
+                QTest::addRow("%s, %gx%g", name, size.width(), size.height())
+                    << first << size << 0.0;
+        // A ψ tick on the very end: half its label lies beyond the plot.
+        for (const QSizeF& size : sizes)
+            QTest::addRow("a tick at the right end, %gx%g", size.width(), size.height())
+                << FirstChanges{} << size << 0.002;
+    }
+    void pictureTextsStayInside() {
+        QFETCH(FirstChanges, first);
+        QFETCH(QSizeF, size);
+        QFETCH(double, endAt);
+        Design design;
+        worked::attachReactions(design);
+        worked::enterFirstWindow(design);
+        for (const auto& [field, text] : first)
+            design.form1.edit(field, text);
+        worked::enterSecondWindow(design);
+        std::optional<engine::ClearanceStudy> study = report::clearanceStudyOf(design);
+        QVERIFY(study);
+        if (endAt > 0)
+            study->sweep.to = endAt;
+        recorded::RecordingPages pages;
+        QPainter painter(&pages);
+        QFont font(u"AR PL UMing CN"_s);
+        font.setPixelSize(10);
+        const QRectF area(QPointF(40, 40), size);
+        report::paintClearanceChart(painter, area, study->sweep,
+                                    report::clearanceMarksOf(design, study->fits), font,
+                                    study->fits);
+        painter.end();
+        QStringList outside;
+        for (const recorded::PaintedText& text : pages.engine.pages.first())
+            if (!area.adjusted(-1, -1, 1, 1).contains(text.box))
+                outside << u"\"%1\" at %2,%3 to %4,%5"_s.arg(text.text)
+                               .arg(text.box.left())
+                               .arg(text.box.top())
+                               .arg(text.box.right())
+                               .arg(text.box.bottom());
+        QVERIFY2(outside.isEmpty(), qPrintable(outside.join(u'\n')));
     }
 };
 
