@@ -12,11 +12,11 @@ void attach(Design& design) {
     attachLubricant(design);
 
     Form1Fields& s = design.form1;
-    s.on(Form1Id::Command2, Event::Pressed, [&design] {
+    s.on(form1::nextStep, Event::Pressed, [&design] {
         if (design.desktop)
             design.desktop->showWindow(Window::Form2);
     });
-    s.on(Form1Id::Command3, Event::Pressed, [&design] {
+    s.on(form1::quit, Event::Pressed, [&design] {
         if (design.desktop)
             design.desktop->quit();
     });

@@ -7,15 +7,16 @@ namespace bearing::first_window {
 
 void attachLubricant(Design& design) {
     Form1Fields& s = design.form1;
-    s.on(Form1Id::Textyunn, Event::TextChanged, [&s] {
-        const double nu = s.number(Form1Id::Textyunn);
-        const double rho = s.number(Form1Id::Textmd);
+    s.on(form1::kinematicViscosity, Event::TextChanged, [&s] {
+        const double nu = s.number(form1::kinematicViscosity);
+        const double rho = s.number(form1::density);
         const double eta = engine::dynamicViscosity(rho, nu);
         if (!allFinite({eta}))
             return;
-        s.setText(Form1Id::Textdongn, FormatNumber(eta, maskOf(Form1Id::Textdongn)));
+        s.setText(form1::dynamicViscosity, FormatNumber(eta, maskOf(form1::dynamicViscosity)));
     });
-    s.on(Form1Id::Textdongn, Event::TextChanged, [&s] { s.setEnabled(Form1Id::Command2, true); });
+    s.on(form1::dynamicViscosity, Event::TextChanged,
+         [&s] { s.setEnabled(form1::nextStep, true); });
 }
 
 } // namespace bearing::first_window

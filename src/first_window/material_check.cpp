@@ -9,9 +9,9 @@ namespace bearing::first_window {
 namespace {
 
 void showStructureRemark(Form1Fields& s) {
-    const bool splitRadial =
-        engine::showsSplitRadialRemark(s.text(Form1Id::Cmb1), s.field(Form1Id::Cmb2).chosen);
-    s.setText(Form1Id::Label10, splitRadial ? engine::splitRadialRemark : QString());
+    const bool splitRadial = engine::showsSplitRadialRemark(s.text(form1::bearingType),
+                                                            s.field(form1::structureForm).chosen);
+    s.setText(form1::structureRemark, splitRadial ? engine::splitRadialRemark : QString());
 }
 
 void checkMaterial(Design& design) {
@@ -24,29 +24,30 @@ void checkMaterial(Design& design) {
         return;
     m.MeanPressure = *pressure;
     ComputeSpeed(s, m);
-    const double allowedP = s.number(Form1Id::Textpp);
-    const double allowedV = s.number(Form1Id::Textvv);
-    const double allowedPv = s.number(Form1Id::Textpv);
+    const double allowedP = s.number(form1::allowedPressure);
+    const double allowedV = s.number(form1::allowedSpeed);
+    const double allowedPv = s.number(form1::allowedPv);
     const std::optional<bool> passes =
         engine::materialPasses(m.MeanPressure, m.JournalSpeed, allowedP, allowedV, allowedPv);
     if (!passes)
         return;
     if (*passes) {
-        s.setText(Form1Id::Label11, engine::materialPassText);
+        s.setText(form1::materialVerdict, engine::materialPassText);
         return;
     }
-    s.setText(Form1Id::Label11, engine::materialFailText);
+    s.setText(form1::materialVerdict, engine::materialFailText);
     if (design.desktop)
-        design.desktop->focus(Form1Id::Textbd);
+        design.desktop->focus(form1::widthRatio);
 }
 
 } // namespace
 
 void attachMaterialCheck(Design& design) {
     Form1Fields& s = design.form1;
-    s.on(Form1Id::Cmb2, Event::Chosen, [&s] { showStructureRemark(s); });
-    s.on(Form1Id::Cmb3, Event::Chosen, [&s] { refillGrades(s, s.field(Form1Id::Cmb3).chosen); });
-    s.on(Form1Id::Command1, Event::Pressed, [&design] { checkMaterial(design); });
+    s.on(form1::structureForm, Event::Chosen, [&s] { showStructureRemark(s); });
+    s.on(form1::materialFamily, Event::Chosen,
+         [&s] { refillGrades(s, s.field(form1::materialFamily).chosen); });
+    s.on(form1::checkMaterial, Event::Pressed, [&design] { checkMaterial(design); });
 }
 
 } // namespace bearing::first_window

@@ -15,7 +15,7 @@ void showClearanceRange(Design& design) {
     if (!allFinite({range.lower, range.upper}))
         return;
     design.form1.setText(
-        Form1Id::Label17,
+        form1::recommendedClearance,
         QStringLiteral("(") + FormatNumber(range.lower, maskOf(form1::recommendedClearance)) +
             QStringLiteral("～") + FormatNumber(range.upper, maskOf(form1::recommendedClearance)) +
             QStringLiteral(")"));
@@ -23,11 +23,11 @@ void showClearanceRange(Design& design) {
 
 void computeLoading(Design& design) {
     Form1Fields& s = design.form1;
-    const double b = s.number(Form1Id::Textb);
+    const double b = s.number(form1::bearingWidth);
     if (b == 0)
         return;
-    const double f = s.number(Form1Id::Textf);
-    const double d = s.number(Form1Id::Textd);
+    const double f = s.number(form1::load);
+    const double d = s.number(form1::journalDiameter);
     const std::optional<double> p = engine::meanPressure(f, d, b);
     ComputeSpeed(s, design.module1);
     const double v = design.module1.JournalSpeed;
@@ -36,32 +36,32 @@ void computeLoading(Design& design) {
     // v and pv as they were.
     if (!p || !pv || !allFinite({*p, v, *pv}))
         return;
-    s.setText(Form1Id::Textp, FormatNumber(*p, maskOf(Form1Id::Textp)));
-    s.setText(Form1Id::Textv, FormatNumber(v, maskOf(Form1Id::Textv)));
-    s.setText(Form1Id::Textpv1, FormatNumber(*pv, maskOf(Form1Id::Textpv1)));
+    s.setText(form1::meanPressure, FormatNumber(*p, maskOf(form1::meanPressure)));
+    s.setText(form1::slidingSpeed, FormatNumber(v, maskOf(form1::slidingSpeed)));
+    s.setText(form1::pvValue, FormatNumber(*pv, maskOf(form1::pvValue)));
 }
 
 void computeWidth(Design& design) {
     Form1Fields& s = design.form1;
-    const double r = s.number(Form1Id::Textbd);
-    const double d = s.number(Form1Id::Textd);
+    const double r = s.number(form1::widthRatio);
+    const double d = s.number(form1::journalDiameter);
     const double b = engine::bearingWidth(d, r);
     if (!allFinite({b}))
         return;
     // Also a width written again unchanged (B/d 0.8 retyped as 0.80) passes on to p, v and
     // pv, which then follow the current F and n.
-    s.setText(Form1Id::Textb, FormatNumber(b));
+    s.setText(form1::bearingWidth, FormatNumber(b));
 }
 
 } // namespace
 
 void attachWorkingConditions(Design& design) {
     Form1Fields& s = design.form1;
-    s.on(Form1Id::Textf, Event::TextChanged, [&s] { s.unlock(Form1Id::Textn); });
-    s.on(Form1Id::Textn, Event::TextChanged, [&s] { s.unlock(Form1Id::Textd); });
-    s.on(Form1Id::Textd, Event::TextChanged, [&design] { showClearanceRange(design); });
-    s.on(Form1Id::Textbd, Event::TextChanged, [&design] { computeWidth(design); });
-    s.on(Form1Id::Textb, Event::TextChanged, [&design] { computeLoading(design); });
+    s.on(form1::load, Event::TextChanged, [&s] { s.unlock(form1::rotationalSpeed); });
+    s.on(form1::rotationalSpeed, Event::TextChanged, [&s] { s.unlock(form1::journalDiameter); });
+    s.on(form1::journalDiameter, Event::TextChanged, [&design] { showClearanceRange(design); });
+    s.on(form1::widthRatio, Event::TextChanged, [&design] { computeWidth(design); });
+    s.on(form1::bearingWidth, Event::TextChanged, [&design] { computeLoading(design); });
 }
 
 } // namespace bearing::first_window

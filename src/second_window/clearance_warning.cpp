@@ -8,7 +8,7 @@ void sendBackToClearance(Design& design, Form2Id verdict) {
         return;
     design.desktop->warnClearance();
     design.desktop->showWindow(Window::Form1);
-    design.desktop->focus(Form1Id::Textjx);
+    design.desktop->focus(form1::relativeClearance);
 }
 
 void judge(Design& design, Form2Id verdict, bool passes, const QString& passText) {

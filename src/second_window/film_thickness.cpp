@@ -10,47 +10,49 @@ namespace bearing::second_window {
 namespace {
 
 void updateFilmThickness(Design& design) {
-    const double psi = design.form1.number(Form1Id::Textjx);
-    const double d = design.form1.number(Form1Id::Textd);
-    const double eps = design.form2.number(Form2Id::Textybsl);
+    const double psi = design.form1.number(form1::relativeClearance);
+    const double d = design.form1.number(form1::journalDiameter);
+    const double eps = design.form2.number(form2::eccentricity);
     const double hmin = engine::filmThickness(psi, d, eps);
     if (!allFinite({hmin}))
         return;
-    design.form2.setText(Form2Id::Texthmin, FormatNumber(hmin, maskOf(Form2Id::Texthmin)));
+    design.form2.setText(form2::filmThickness, FormatNumber(hmin, maskOf(form2::filmThickness)));
 }
 
 void updateEccentricitySummary(Design& design) {
-    const double widthRatio = design.form1.number(Form1Id::Textbd);
+    const double widthRatio = design.form1.number(form1::widthRatio);
     if (!allFinite({widthRatio}))
         return;
     // ε goes in as typed: the user looks the tables up by what they entered.
-    const QString summary = QStringLiteral("主要参数：ε=") + design.form2.text(Form2Id::Textybsl) +
-                            QStringLiteral("  B/d=") + FormatNumber(widthRatio);
-    design.form2.setText(Form2Id::Label48, summary);
-    design.form2.setText(Form2Id::Label49, summary);
+    const QString summary = QStringLiteral("主要参数：ε=") +
+                            design.form2.text(form2::eccentricity) + QStringLiteral("  B/d=") +
+                            FormatNumber(widthRatio);
+    design.form2.setText(form2::frictionSummary, summary);
+    design.form2.setText(form2::flowSummary, summary);
 }
 
 void checkFilmThickness(Design& design) {
     const Form2Fields& form2 = design.form2;
-    const double s = form2.number(Form2Id::Texts);
-    const double rz1 = form2.number(Form2Id::Textrz1);
-    const double rz2 = form2.number(Form2Id::Textrz2);
+    const double s = form2.number(form2::safetyFactor);
+    const double rz1 = form2.number(form2::journalRoughness);
+    const double rz2 = form2.number(form2::boreRoughness);
     // The check is made on hmin as shown, four decimals at most.
-    const double hmin = form2.number(Form2Id::Texthmin);
+    const double hmin = form2.number(form2::filmThickness);
     const double permissible = engine::permissibleFilm(s, rz1, rz2);
     // A number beyond a double's range gives no verdict.
     if (!allFinite({permissible, hmin}))
         return;
-    judge(design, Form2Id::Label10, engine::filmPasses(hmin, permissible), engine::filmPassText);
+    judge(design, form2::filmVerdict, engine::filmPasses(hmin, permissible), engine::filmPassText);
 }
 
 } // namespace
 
 void attachFilmThickness(Design& design) {
     Form2Fields& form2 = design.form2;
-    form2.on(Form2Id::Textybsl, Event::TextChanged, [&design] { updateFilmThickness(design); });
-    form2.on(Form2Id::Textybsl, Event::FocusLeft, [&design] { updateEccentricitySummary(design); });
-    form2.on(Form2Id::Command2, Event::Pressed, [&design] { checkFilmThickness(design); });
+    form2.on(form2::eccentricity, Event::TextChanged, [&design] { updateFilmThickness(design); });
+    form2.on(form2::eccentricity, Event::FocusLeft,
+             [&design] { updateEccentricitySummary(design); });
+    form2.on(form2::checkFilm, Event::Pressed, [&design] { checkFilmThickness(design); });
 }
 
 } // namespace bearing::second_window

@@ -19,36 +19,38 @@ void computeLoadCoefficient(Design& design) {
     const double v = engine::roundedSpeed(exactSpeed);
     design.module1.JournalSpeed = v;
 
-    const double psi = form1.number(Form1Id::Textjx);
-    const double f = form1.number(Form1Id::Textf);
-    const double eta = form1.number(Form1Id::Textdongn);
-    const double b = form1.number(Form1Id::Textb);
+    const double psi = form1.number(form1::relativeClearance);
+    const double f = form1.number(form1::load);
+    const double eta = form1.number(form1::dynamicViscosity);
+    const double b = form1.number(form1::bearingWidth);
 
     // A zero divisor (η, B or the rounded speed still zero) ends the calculation quietly, and
     // so does an overflow on the way.
     const std::optional<double> cf = engine::loadCoefficient(psi, f, eta, v, b);
     if (!cf || !allFinite({*cf}))
         return;
-    design.form2.setText(Form2Id::Textcf, FormatNumber(*cf));
+    design.form2.setText(form2::loadCoefficient, FormatNumber(*cf));
 }
 
 void updateSummary(Design& design) {
-    const double cf = design.form2.number(Form2Id::Textcf);
-    const double widthRatio = design.form1.number(Form1Id::Textbd);
+    const double cf = design.form2.number(form2::loadCoefficient);
+    const double widthRatio = design.form1.number(form1::widthRatio);
     // A pasted B/d beyond a double has no text; the old summary stays rather than a blank.
     if (!allFinite({cf, widthRatio}))
         return;
-    design.form2.setText(Form2Id::Label26, QStringLiteral("主要参数：CF=") +
-                                               FormatNumber(cf, maskOf(Form2Id::Label26)) +
-                                               QStringLiteral("  B/d=") + FormatNumber(widthRatio));
+    design.form2.setText(form2::loadSummary, QStringLiteral("主要参数：CF=") +
+                                                 FormatNumber(cf, maskOf(form2::loadSummary)) +
+                                                 QStringLiteral("  B/d=") +
+                                                 FormatNumber(widthRatio));
 }
 
 } // namespace
 
 void attachLoadCoefficient(Design& design) {
-    design.form2.on(Form2Id::Command1, Event::Pressed,
+    design.form2.on(form2::computeLoadCoefficient, Event::Pressed,
                     [&design] { computeLoadCoefficient(design); });
-    design.form2.on(Form2Id::Textcf, Event::TextChanged, [&design] { updateSummary(design); });
+    design.form2.on(form2::loadCoefficient, Event::TextChanged,
+                    [&design] { updateSummary(design); });
 }
 
 } // namespace bearing::second_window

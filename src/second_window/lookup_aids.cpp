@@ -57,11 +57,14 @@ void attachPanel(Design& design, const LookupPanel& panel) {
 } // namespace
 
 const std::array<LookupPanel, 3>& lookupPanels() {
-    using enum Form2Id;
+    using namespace form2;
     static const std::array<LookupPanel, 3> panels{{
-        {Textccf, Textccf1, Textccf2, Texty1, Texty2, Texty},
-        {Textyy, Textyy1, Textyy2, Textccff1, Textccff2, Textccff},
-        {Textyyy, Textyyy1, Textyyy2, Textccq1, Textccq2, Textccq},
+        {epsilonPanelKnown, epsilonPanelLowerArgument, epsilonPanelUpperArgument,
+         epsilonPanelLowerValue, epsilonPanelUpperValue, epsilonPanelResult},
+        {frictionPanelKnown, frictionPanelLowerArgument, frictionPanelUpperArgument,
+         frictionPanelLowerValue, frictionPanelUpperValue, frictionPanelResult},
+        {flowPanelKnown, flowPanelLowerArgument, flowPanelUpperArgument, flowPanelLowerValue,
+         flowPanelUpperValue, flowPanelResult},
     }};
     return panels;
 }
