@@ -28,7 +28,7 @@ std::optional<ReportError> writeCalculationSheet(const QString& fileName, const 
 } // namespace
 
 void attach(Design& design) {
-    design.form2.on(Form2Id::Command5, Event::Pressed, [&design] {
+    design.form2.on(form2::saveReport, Event::Pressed, [&design] {
         if (!design.desktop)
             return;
         const std::optional<QString> fileName = design.desktop->askReportFileName();

@@ -43,9 +43,9 @@ QString holds(bool ok) {
 }
 
 std::optional<double> permissibleFilmOf(const Form2Fields& form2) {
-    const std::optional<double> s = form2.given(Form2Id::Texts);
-    const std::optional<double> rz1 = form2.given(Form2Id::Textrz1);
-    const std::optional<double> rz2 = form2.given(Form2Id::Textrz2);
+    const std::optional<double> s = form2.given(form2::safetyFactor);
+    const std::optional<double> rz1 = form2.given(form2::journalRoughness);
+    const std::optional<double> rz2 = form2.given(form2::boreRoughness);
     if (!s || !rz1 || !rz2)
         return std::nullopt;
     const double h = engine::permissibleFilm(*s, *rz1, *rz2);

@@ -66,7 +66,7 @@ Verdict worse(Verdict a, Verdict b) {
 
 // The design's own t1 where it misses the range, for the textbook's remedy.
 std::optional<engine::InletMiss> designInletMiss(const Design& design) {
-    const std::optional<double> t1 = design.form2.given(Form2Id::Textt1);
+    const std::optional<double> t1 = design.form2.given(form2::inletTemperature);
     return t1 ? engine::inletMiss(*t1) : std::nullopt;
 }
 
