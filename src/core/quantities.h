@@ -4,28 +4,45 @@
 
 #include <QString>
 
-// How each quantity of the design is written, stated once: by the report (its label and unit
-// on the line), by the calculation sheet (its symbol, its name in words and its unit as
-// typeset) and by the screen reader (which names a result without a label of its own as the
-// report does).
+#include <optional>
+
+// How each quantity of the design is written, stated once: its symbol, its name in words and
+// its unit as the calculation sheet, the pictures and the reading checks write them. The
+// report's own labels are the report's (report/report_labels.h).
 namespace bearing {
 
+// The quantities of the design: every field the field table marks as holding one, by what it
+// holds (QuantityId::load for Textf), and [h], which no field holds.
+#define BEARING_QUANTITY_Quantity(meaning) meaning,
+#define BEARING_QUANTITY_None(meaning)
+#define BEARING_QUANTITY(name, kind, typing, start, meaning, written, quantity)                    \
+    BEARING_QUANTITY_##quantity(meaning)
+enum class QuantityId {
+    BEARING_FORM1_FIELDS(BEARING_QUANTITY) BEARING_FORM2_FIELDS(BEARING_QUANTITY)
+    // The permissible film thickness: the engine works it out, the sheet and the clearance
+    // picture show it.
+    permissibleFilm,
+    Count
+};
+#undef BEARING_QUANTITY
+#undef BEARING_QUANTITY_None
+#undef BEARING_QUANTITY_Quantity
+
 struct Quantity {
-    QString symbol;      // "F", "〔p〕", "Δt"
-    QString words;       // "工作载荷"
-    QString unit;        // as typeset on paper: "kg/m³", "mm²/s"; empty for none
-    QString reportLabel; // what the report writes before the value: "工作载荷F为"
-    QString reportUnit;  // and after it, as the report writes it: "kg/m3"
+    QString symbol; // "F", "〔p〕", "Δt"; empty for a choice
+    QString words;  // "工作载荷"
+    QString unit;   // as typeset on paper: "kg/m³", "mm²/s"; empty for none
 };
 
-// The quantity a field holds. Every field of the report has one; the look-up panels' fields,
-// the buttons and the summary labels have none (an empty quantity).
+const Quantity& quantity(QuantityId id);
+
+// The quantity a field holds, as the field table says; none for the buttons, the captions
+// and the look-up panels' fields.
+std::optional<QuantityId> quantityIdOf(Form1Id id);
+std::optional<QuantityId> quantityIdOf(Form2Id id);
+
+// The quantity a field holds; an empty one where it holds none.
 const Quantity& quantityOf(Form1Id id);
 const Quantity& quantityOf(Form2Id id);
-
-// [h], the permissible film thickness: a quantity of the design that no field holds (nor the
-// report); the engine works it out, the sheet and the clearance picture show it.
-inline const Quantity permissibleFilmQuantity{
-    QStringLiteral("〔h〕"), QStringLiteral("许用油膜厚度"), QStringLiteral("μm"), {}, {}};
 
 } // namespace bearing

@@ -60,7 +60,7 @@ std::optional<ReadingCheck> viscosityCheck(const Design& design) {
     const QString grade = f1.text(Form1Id::Cmb5);
     if (!typed || !tm || !catalogue::chosen(grade, catalogue::lubricantPrompt))
         return std::nullopt;
-    const QString symbol = quantityOf(Form1Id::Textyunn).symbol;
+    const QString symbol = quantity(QuantityId::kinematicViscosity).symbol;
     const readings::ViscosityReading reading = readings::viscosityFor(grade, *tm);
     if (!reading.onTable())
         return offTable(symbol, reading.offTable);

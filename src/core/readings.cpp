@@ -154,13 +154,13 @@ QString tableName(CoefficientTable table) {
 QString symbolOf(CoefficientTable table) {
     switch (table) {
     case CoefficientTable::LoadCoefficient:
-        return quantityOf(Form2Id::Textybsl).symbol;
+        return quantity(QuantityId::eccentricity).symbol;
     case CoefficientTable::FrictionCharacteristic:
-        return quantityOf(Form2Id::Textmctx).symbol;
+        return quantity(QuantityId::frictionCharacteristic).symbol;
     case CoefficientTable::FlowCoefficient:
         break;
     }
-    return quantityOf(Form2Id::Textcq).symbol;
+    return quantity(QuantityId::flowCoefficient).symbol;
 }
 
 std::optional<TableRow> rowFor(CoefficientTable which, double widthRatio) {

@@ -86,13 +86,13 @@ std::optional<Range> widened(const QString& printed) {
 QString allowableSymbol(Allowable which) {
     switch (which) {
     case Allowable::Pressure:
-        return quantityOf(Form1Id::Textpp).symbol;
+        return quantity(QuantityId::allowedPressure).symbol;
     case Allowable::Speed:
-        return quantityOf(Form1Id::Textvv).symbol;
+        return quantity(QuantityId::allowedSpeed).symbol;
     case Allowable::Pv:
         break;
     }
-    return quantityOf(Form1Id::Textpv).symbol;
+    return quantity(QuantityId::allowedPv).symbol;
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "formulas.h"
 #include "numbers.h"
-#include "quantities.h"
+#include "report_labels.h"
 #include "speed_and_pressure.h"
 
 namespace bearing::report {
@@ -18,8 +18,8 @@ QString computed(std::optional<double> value) {
 
 // A quantity as the report writes it: label, value, unit, with nothing between them.
 template <typename Id> QString part(Id id, const QString& value) {
-    const Quantity& q = quantityOf(id);
-    return q.reportLabel + value + q.reportUnit;
+    const ReportLabel& label = reportLabelOf(id);
+    return label.before + value + label.unit;
 }
 
 template <typename Id> QString shown(const FormFields<Id>& sheet, Id id) {

@@ -343,7 +343,7 @@ SheetSection resultsSection(const Design& design,
     field2(form2::eccentricity);
     field2(form2::filmThickness);
     const std::optional<double> permissible = permissibleFilmOf(f2);
-    row(permissibleFilmQuantity, permissible ? onPaper(*permissible) : missingValue);
+    row(quantity(QuantityId::permissibleFilm), permissible ? onPaper(*permissible) : missingValue);
     field2(form2::inletTemperature);
     field2(form2::frictionCoefficient);
     field2(form2::frictionPower);

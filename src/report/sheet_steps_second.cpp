@@ -83,7 +83,7 @@ SheetSection filmSection(const Design& design, const Basics& x, const ReadingChe
     section.lines << entered(f2, F2::Texts, u"S≥2"_s)
                   << entered(f2, F2::Textrz1, u"微观不平度十点高度"_s)
                   << entered(f2, F2::Textrz2, u"微观不平度十点高度"_s)
-                  << computed(permissibleFilmQuantity, u"S·(Rz1+Rz2)"_s,
+                  << computed(quantity(QuantityId::permissibleFilm), u"S·(Rz1+Rz2)"_s,
                               u"%1×(%2+%3)"_s.arg(s.text, rz1.text, rz2.text),
                               formatted(permissible));
 

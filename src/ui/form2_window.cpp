@@ -5,9 +5,9 @@
 #include "clearance_window.h"
 #include "field_binding.h"
 #include "layout_units.h"
-#include "quantities.h"
 #include "reading_checks.h"
 #include "reading_marks.h"
+#include "report_labels.h"
 #include "tabbed_container.h"
 #include "widget_table.h"
 
@@ -235,7 +235,7 @@ void Form2Window::announceFields() {
     using enum Form2Id;
     using enum Form2Caption;
     announce(this, {
-        {Textcf, {}, {}, quantityOf(Textcf).reportLabel},
+        {Textcf, {}, {}, report::reportLabelOf(Textcf).before},
         {Textybsl, Label1},
         {Texthmin, Label2, {}, {}, Label11},
         {Texts, Label8, {}, {}, Label9},
@@ -243,13 +243,13 @@ void Form2Window::announceFields() {
         {Textrz2, Label4, {}, {}, Label6},
         {Textmctx, Label7},
         {Textcq, Label12},
-        {Textdt, Label13, {}, {}, {}, quantityOf(Textdt).reportUnit},
-        {Textt1, Label14, {}, quantityOf(Textt1).reportLabel, Label25},
+        {Textdt, Label13, {}, {}, {}, report::reportLabelOf(Textdt).unit},
+        {Textt1, Label14, {}, report::reportLabelOf(Textt1).before, Label25},
         {Textmc, Label16},
         {Textgh, Label17, {}, {}, Label18},
-        {Textqv, Label19, {}, {}, {}, quantityOf(Textqv).reportUnit},
-        {Textzjjx, Label20, {}, quantityOf(Textzjjx).reportLabel, Label21},
-        {Textmin, Label22, {}, {}, {}, quantityOf(Textmin).reportUnit},
+        {Textqv, Label19, {}, {}, {}, report::reportLabelOf(Textqv).unit},
+        {Textzjjx, Label20, {}, report::reportLabelOf(Textzjjx).before, Label21},
+        {Textmin, Label22, {}, {}, {}, report::reportLabelOf(Textmin).unit},
         {Textmax, Label23, {}, u"制造保证间隙范围为  △max"_s, Label24},
         {Textccf, Label32},
         {Texty, Label33},

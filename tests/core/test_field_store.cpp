@@ -1,5 +1,6 @@
 #include "catalogues.h"
 #include "design.h"
+#include "quantities.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -186,6 +187,18 @@ private slots:
         QCOMPARE(s.text(Cmb5), QStringLiteral("选择牌号"));
         for (Form1Id id : {Label10, Label11, Label17})
             QVERIFY(s.text(id).isEmpty());
+    }
+
+    // Every quantity is stated once, and a field that holds one names it: ε's symbol comes to
+    // the reading checks through QuantityId::eccentricity, the one Textybsl names.
+    void everyQuantityIsStated() {
+        for (int i = 0; i < int(QuantityId::Count); ++i)
+            QVERIFY2(!quantity(QuantityId(i)).words.isEmpty(), qPrintable(QString::number(i)));
+        QCOMPARE(quantityIdOf(Form2Id::Textybsl), QuantityId::eccentricity);
+        QCOMPARE(quantityOf(Form2Id::Textybsl).symbol, QStringLiteral("ε"));
+        QCOMPARE(quantityOf(Form1Id::Textf).unit, QStringLiteral("N"));
+        QCOMPARE(quantityIdOf(Form2Id::Command1), std::nullopt);
+        QVERIFY(quantityOf(Form2Id::Textccf).words.isEmpty());
     }
 };
 
