@@ -6,7 +6,7 @@ namespace bearing {
 
 namespace {
 
-#define BEARING_SPEC(name, kind, typing, start, meaning, written, quantity)                               \
+#define BEARING_SPEC(name, kind, typing, start, meaning, written, quantity)                        \
     FieldSpec{#name, Kind::kind, Typing::typing, Start::start, Written::written},
 constexpr FieldSpec form1Specs[] = {BEARING_FORM1_FIELDS(BEARING_SPEC)};
 constexpr FieldSpec form2Specs[] = {BEARING_FORM2_FIELDS(BEARING_SPEC)};

@@ -21,7 +21,7 @@ enum class Form2Id { BEARING_FORM2_FIELDS(BEARING_ENUMERATOR) Count };
 #undef BEARING_ENUMERATOR
 
 // The fields by what they hold, for code away from the windows: form1::load is Textf.
-#define BEARING_ALIAS(window, name, kind, typing, start, meaning, written, quantity)                      \
+#define BEARING_ALIAS(window, name, kind, typing, start, meaning, written, quantity)               \
     inline constexpr window##Id meaning = window##Id::name;
 #define BEARING_FORM1_ALIAS(...) BEARING_ALIAS(Form1, __VA_ARGS__)
 #define BEARING_FORM2_ALIAS(...) BEARING_ALIAS(Form2, __VA_ARGS__)
