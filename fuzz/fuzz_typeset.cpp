@@ -133,11 +133,11 @@ void paintPictures(const report::CalculationSheet& sheet, fuzz::Input& in) {
     for (const report::SheetSection& section : sheet.sections)
         for (const report::SheetFigure& figure : section.figures) {
             if (const auto* chart = std::get_if<report::ClearanceFigure>(&figure.picture))
-                report::paintClearanceChart(painter, area, chart->sweep, chart->marks, font,
-                                            chart->fits);
+                pictures::paintClearanceChart(painter, area, chart->sweep, chart->marks, font,
+                                              chart->fits);
             else
-                report::paintBearingSketch(painter, area,
-                                           std::get<report::BearingSketch>(figure.picture), font);
+                pictures::paintBearingSketch(
+                    painter, area, std::get<pictures::BearingSketch>(figure.picture), font);
         }
 }
 

@@ -13,7 +13,7 @@ using Kind = SheetLine::Kind;
 CalculationSheet calculationSheet(const Design& design, QDate date) {
     // The sweep, its band and the fit are worked out once, for the sections and the conclusion
     // alike, as the clearance picture works them out.
-    return calculationSheet(design, date, clearanceStudyOf(design));
+    return calculationSheet(design, date, pictures::clearanceStudyOf(design));
 }
 
 CalculationSheet calculationSheet(const Design& design, QDate date,

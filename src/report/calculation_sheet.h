@@ -51,12 +51,12 @@ struct SheetLine {
 // design, and a sketch of the bearing.
 struct ClearanceFigure {
     engine::ClearanceSweep sweep;
-    ClearanceChartMarks marks;
+    pictures::ClearanceChartMarks marks;
     std::optional<engine::FitChoice> fits;
 };
 
 struct SheetFigure {
-    std::variant<ClearanceFigure, BearingSketch> picture;
+    std::variant<ClearanceFigure, pictures::BearingSketch> picture;
     QString caption; // "图1 …"
 };
 

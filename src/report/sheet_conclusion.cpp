@@ -100,7 +100,7 @@ QString fitSentence(const Outcomes& fit, const std::optional<engine::ClearanceSt
     QString said = study->sweep.band.isEmpty()
                        ? u"没有同时满足两项校验的相对间隙，也就没有可选的配合。"_s
                        : u"没有一个配合的间隙全在校验通过的范围（%1）内"_s.arg(
-                             bandInMillimetres(study->sweep.band, choice.diameterMm));
+                             pictures::bandInMillimetres(study->sweep.band, choice.diameterMm));
     if (const engine::FitCandidate* closest = choice.closestFit()) {
         QStringList findings;
         if (!fit.failed.isEmpty())

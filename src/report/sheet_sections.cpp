@@ -232,7 +232,8 @@ void clearanceLines(SheetSection& section, const engine::Results& results, doubl
     section.lines << choiceLine(
         u"校验通过范围"_s,
         band.isEmpty() ? u"没有同时满足两项校验的相对间隙"_s
-                       : u"%1，即 %2"_s.arg(bandText(band), bandInMillimetres(band, diameterMm)),
+                       : u"%1，即 %2"_s.arg(pictures::bandText(band),
+                                            pictures::bandInMillimetres(band, diameterMm)),
         u"按程序查表所得 ε、Cμ、Cq 逐点计算 hmin 与 t1"_s);
 }
 
@@ -248,11 +249,11 @@ void choiceLines(SheetSection& section, const engine::ClearanceStudy& study) {
             u"间隙 %1 mm 全在校验通过的范围内，两端均满足；"
             u"在这样的配合中公差最宽，最为经济"_s.arg(clearanceRange(*fit)));
     } else {
-        SheetLine none = choiceLine(
-            u"选用配合"_s, u"无满足要求的配合"_s,
-            study.sweep.band.isEmpty()
-                ? u"没有同时满足两项校验的间隙"_s
-                : u"没有一个配合的间隙全在 %1 之内"_s.arg(bandInMillimetres(study.sweep.band, d)));
+        SheetLine none = choiceLine(u"选用配合"_s, u"无满足要求的配合"_s,
+                                    study.sweep.band.isEmpty()
+                                        ? u"没有同时满足两项校验的间隙"_s
+                                        : u"没有一个配合的间隙全在 %1 之内"_s.arg(
+                                              pictures::bandInMillimetres(study.sweep.band, d)));
         none.verdict = Verdict::Failed;
         section.lines << none;
         fit = choice.closestFit();
@@ -297,9 +298,9 @@ SheetSection fitSection(const Design& design, const std::optional<engine::Cleara
     section.tableAfterLines = section.lines.size();
     choiceLines(section, *study);
 
-    const ClearanceChartMarks marks = clearanceMarksOf(design, study->fits);
-    section.lines << choiceLine(u"曲线"_s, clearanceAnswer(study->sweep, study->fits),
-                                basisText(study->sweep));
+    const pictures::ClearanceChartMarks marks = pictures::clearanceMarksOf(design, study->fits);
+    section.lines << choiceLine(u"曲线"_s, pictures::clearanceAnswer(study->sweep, study->fits),
+                                pictures::basisText(study->sweep));
     section.figures << SheetFigure{ClearanceFigure{study->sweep, marks, study->fits},
                                    u"图1 相对间隙ψ与最小油膜厚度、进油温度"_s};
     return section;
@@ -351,7 +352,7 @@ SheetSection resultsSection(const Design& design,
 
     SheetSection section{u"九 主要设计结果"_s, {}, table};
     if (const std::optional<double> d = f1.given(form1::journalDiameter); d && *d > 0) {
-        BearingSketch sketch;
+        pictures::BearingSketch sketch;
         sketch.diameterMm = *d;
         sketch.widthMm = f1.given(form1::bearingWidth);
         sketch.clearanceMm = f2.given(form2::diametralClearance);

@@ -4,6 +4,7 @@
 #include "follow_design.h"
 #include "fonts.h"
 #include "numbers.h"
+#include "song_face.h"
 
 #include <QAccessible>
 #include <QHelpEvent>
@@ -27,7 +28,7 @@ namespace {
 charts::TableText tableTextOf(const std::optional<engine::ClearanceSweep>& sweep,
                               const std::optional<engine::FitChoice>& fits) {
     charts::TableText text;
-    text.title = report::clearanceChartTitle;
+    text.title = pictures::clearanceChartTitle;
     text.columns = 5;
     text.headingRows = 1;
     const QStringList headings{u"ψ"_s, u"hmin/μm"_s, u"〔h〕/μm"_s, u"t1/℃"_s, u"校验"_s};
@@ -36,7 +37,7 @@ charts::TableText tableTextOf(const std::optional<engine::ClearanceSweep>& sweep
     text.rows = 1;
     if (!sweep)
         return text;
-    text.title += u"："_s + report::clearanceAnswer(*sweep, fits);
+    text.title += u"："_s + pictures::clearanceAnswer(*sweep, fits);
     const auto number = [](const std::optional<double>& v) {
         return v ? formatSignificant(*v, 4) : u"—"_s;
     };
@@ -44,9 +45,9 @@ charts::TableText tableTextOf(const std::optional<engine::ClearanceSweep>& sweep
         if (i % 10 != 0 && i != sweep->points.size() - 1)
             continue;
         const engine::SweepPoint& p = sweep->points.at(i);
-        const QStringList row{report::psiText(p.clearanceRatio), number(p.filmThickness),
+        const QStringList row{pictures::psiText(p.clearanceRatio), number(p.filmThickness),
                               number(sweep->permissibleFilm), number(p.inletTemperature),
-                              report::pointVerdict(p)};
+                              pictures::pointVerdict(p)};
         for (int c = 0; c < text.columns; ++c)
             text.cells << reference::Cell{text.rows, c, 1, 1, row.at(c)};
         ++text.rows;
@@ -61,7 +62,7 @@ QAccessibleInterface* viewFactory(const QString&, QObject* object) {
 }
 
 QFont chartFont() {
-    return songPixelFont(12);
+    return pictures::songPixelFont(12);
 }
 
 } // namespace
@@ -76,13 +77,13 @@ ClearanceView::ClearanceView(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(520, 380);
-    setAccessibleName(report::clearanceChartTitle);
+    setAccessibleName(pictures::clearanceChartTitle);
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
 }
 
 void ClearanceView::showSweep(std::optional<engine::ClearanceSweep> sweep,
-                              report::ClearanceChartMarks marks,
+                              pictures::ClearanceChartMarks marks,
                               std::optional<engine::FitChoice> fits) {
     const std::optional<double> probe = marks_.probe;
     sweep_ = std::move(sweep);
@@ -105,10 +106,10 @@ QString ClearanceView::probeText() const {
     // Before the user points anywhere: the design at its own ψ, as the window works it out.
     if (!marks_.probe)
         return sweep_->designPoint
-                   ? u"本设计 "_s + report::describePoint(*sweep_, *sweep_->designPoint)
+                   ? u"本设计 "_s + pictures::describePoint(*sweep_, *sweep_->designPoint)
                    : QString();
     const engine::SweepPoint* point = sweep_->nearest(*marks_.probe);
-    return point ? report::describePoint(*sweep_, *point) : QString();
+    return point ? pictures::describePoint(*sweep_, *point) : QString();
 }
 
 void ClearanceView::probe(std::optional<double> clearanceRatio) {
@@ -119,10 +120,10 @@ void ClearanceView::probe(std::optional<double> clearanceRatio) {
     emit probeChanged(said);
 }
 
-std::optional<report::ClearanceChartLayout> ClearanceView::chartLayout() const {
+std::optional<pictures::ClearanceChartLayout> ClearanceView::chartLayout() const {
     if (!sweep_)
         return std::nullopt;
-    return report::ClearanceChartLayout(chartArea(), *sweep_, chartFont(), fits_);
+    return pictures::ClearanceChartLayout(chartArea(), *sweep_, chartFont(), fits_);
 }
 
 void ClearanceView::paintEvent(QPaintEvent*) {
@@ -133,11 +134,11 @@ void ClearanceView::paintEvent(QPaintEvent*) {
                          u"输入轴颈转速 n 和直径 d 后，即可按 ψ 的推荐范围作图"_s);
         return;
     }
-    report::paintClearanceChart(painter, chartArea(), *sweep_, marks_, chartFont(), fits_);
+    pictures::paintClearanceChart(painter, chartArea(), *sweep_, marks_, chartFont(), fits_);
 }
 
 void ClearanceView::mouseMoveEvent(QMouseEvent* event) {
-    const std::optional<report::ClearanceChartLayout> layout = chartLayout();
+    const std::optional<pictures::ClearanceChartLayout> layout = chartLayout();
     if (!layout)
         return;
     const double x = event->position().x();
@@ -196,7 +197,7 @@ void ClearanceView::keyPressEvent(QKeyEvent* event) {
 ClearanceWindow::ClearanceWindow(const Design& design, QWidget* parent)
     : QWidget(parent, Qt::Window), design_(design) {
     setObjectName(u"clearanceWindow"_s);
-    setWindowTitle(report::clearanceChartTitle);
+    setWindowTitle(pictures::clearanceChartTitle);
     auto* layout = new QVBoxLayout(this);
     view_ = new ClearanceView(this);
     probe_ = new QLabel(this);
@@ -222,12 +223,12 @@ ClearanceWindow::ClearanceWindow(const Design& design, QWidget* parent)
 }
 
 void ClearanceWindow::refresh() {
-    std::optional<engine::ClearanceStudy> study = report::clearanceStudyOf(design_);
+    std::optional<engine::ClearanceStudy> study = pictures::clearanceStudyOf(design_);
     if (!study) {
-        view_->showSweep(std::nullopt, report::clearanceMarksOf(design_, std::nullopt));
+        view_->showSweep(std::nullopt, pictures::clearanceMarksOf(design_, std::nullopt));
         return;
     }
-    const report::ClearanceChartMarks marks = report::clearanceMarksOf(design_, study->fits);
+    const pictures::ClearanceChartMarks marks = pictures::clearanceMarksOf(design_, study->fits);
     view_->showSweep(std::move(study->sweep), marks, std::move(study->fits));
 }
 

@@ -20,15 +20,15 @@ class ClearanceView : public QWidget {
 public:
     explicit ClearanceView(QWidget* parent = nullptr);
 
-    void showSweep(std::optional<engine::ClearanceSweep> sweep, report::ClearanceChartMarks marks,
+    void showSweep(std::optional<engine::ClearanceSweep> sweep, pictures::ClearanceChartMarks marks,
                    std::optional<engine::FitChoice> fits = {});
     const std::optional<engine::ClearanceSweep>& sweep() const { return sweep_; }
     const std::optional<engine::FitChoice>& fits() const { return fits_; }
-    const report::ClearanceChartMarks& marks() const { return marks_; }
+    const pictures::ClearanceChartMarks& marks() const { return marks_; }
     // What the ψ pointed at gives, in words; empty where nothing is pointed at.
     QString probeText() const;
     // Where the plots stand in the widget; none before a sweep.
-    std::optional<report::ClearanceChartLayout> chartLayout() const;
+    std::optional<pictures::ClearanceChartLayout> chartLayout() const;
 
 signals:
     void probeChanged(const QString& text);
@@ -44,7 +44,7 @@ private:
     QRectF chartArea() const { return QRectF(rect()).adjusted(8, 8, -8, -8); }
 
     std::optional<engine::ClearanceSweep> sweep_;
-    report::ClearanceChartMarks marks_;
+    pictures::ClearanceChartMarks marks_;
     std::optional<engine::FitChoice> fits_;
 };
 

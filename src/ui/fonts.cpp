@@ -1,37 +1,13 @@
 #include "fonts.h"
 
-#include <QFontDatabase>
+#include "song_face.h"
+
 #include <QGuiApplication>
 #include <QScreen>
-#include <QStringList>
 
 namespace bearing::ui {
 
 namespace {
-
-// The Song faces the desktop has, in order of preference. A family it lacks is not free: the
-// font database asks fontconfig for its substitutes for every font made from the list, so the
-// list holds only those that are there, asked once.
-const QStringList& songFamilies() {
-    static const QStringList families = [] {
-        QStringList present;
-        for (const QString& family :
-             {QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("AR PL UMing CN"),
-              QStringLiteral("Noto Serif CJK SC")})
-            if (QFontDatabase::hasFamily(family))
-                present << family;
-        return present;
-    }();
-    return families;
-}
-
-QFont songFace(bool bold) {
-    QFont font;
-    font.setFamilies(songFamilies());
-    font.setStyleHint(QFont::Serif);
-    font.setBold(bold);
-    return font;
-}
 
 // At natural size the Song faces carry hand-tuned bitmaps for the small sizes of the windows,
 // which only an unsmoothed face uses: crisp black strokes, as a Song face is meant to be seen
@@ -46,15 +22,9 @@ void preferBitmaps(QFont& font) {
 } // namespace
 
 QFont songFont(qreal pointSize, bool bold) {
-    QFont font = songFace(bold);
+    QFont font = pictures::songFace(bold);
     font.setPointSizeF(pointSize);
     preferBitmaps(font);
-    return font;
-}
-
-QFont songPixelFont(int pixelSize, bool bold) {
-    QFont font = songFace(bold);
-    font.setPixelSize(pixelSize);
     return font;
 }
 

@@ -4,14 +4,8 @@
 
 namespace bearing::ui {
 
-// The windows' Song face at a size in points. SimSun where the desktop has it; on Linux AR PL
-// UMing, whose Latin letters are half as wide as a Chinese character as in SimSun, so that
-// texts take the widths the windows are laid out for; Noto Serif CJK last.
+// The windows' Song face (pictures::songFace) at a size in points.
 QFont songFont(qreal pointSize, bool bold = false);
-
-// The same face at a size in logical pixels, for the reference pictures: a picture looks the
-// same whatever the screen's dots per inch.
-QFont songPixelFont(int pixelSize, bool bold = false);
 
 // A font of the windows at its natural width, or condensed horizontally to `stretch` percent.
 QFont atNaturalWidth(QFont font);

@@ -95,7 +95,7 @@ private slots:
         for (const auto& [field, text] : first)
             design.form1.edit(field, text);
         worked::enterSecondWindow(design);
-        std::optional<engine::ClearanceStudy> study = report::clearanceStudyOf(design);
+        std::optional<engine::ClearanceStudy> study = pictures::clearanceStudyOf(design);
         QVERIFY(study);
         if (endAt > 0)
             study->sweep.to = endAt;
@@ -104,9 +104,9 @@ private slots:
         QFont font(u"AR PL UMing CN"_s);
         font.setPixelSize(10);
         const QRectF area(QPointF(40, 40), size);
-        report::paintClearanceChart(painter, area, study->sweep,
-                                    report::clearanceMarksOf(design, study->fits), font,
-                                    study->fits);
+        pictures::paintClearanceChart(painter, area, study->sweep,
+                                      pictures::clearanceMarksOf(design, study->fits), font,
+                                      study->fits);
         painter.end();
         QStringList outside;
         for (const recorded::PaintedText& text : pages.engine.pages.first())

@@ -516,7 +516,7 @@ private slots:
         image.fill(Qt::white);
         {
             QPainter painter(&image);
-            report::BearingSketch sketch;
+            pictures::BearingSketch sketch;
             sketch.diameterMm = 100;
             sketch.widthMm = 100;
             sketch.clearanceMm = 0.15;
@@ -524,7 +524,7 @@ private slots:
             sketch.filmThicknessUm = 30;
             QFont font(u"Noto Serif CJK SC"_s);
             font.setPixelSize(12);
-            report::paintBearingSketch(painter, QRectF(0, 0, 600, 300), sketch, font);
+            pictures::paintBearingSketch(painter, QRectF(0, 0, 600, 300), sketch, font);
         }
         const auto isFilm = [&](int x, int y) {
             const QColor c = image.pixelColor(x, y);

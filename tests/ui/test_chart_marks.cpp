@@ -1,8 +1,8 @@
 #include "chart_panel.h"
 #include "chart_viewer.h"
-#include "charts/text_recorder.h"
 #include "mark_pointer.h"
 #include "tabbed_container.h"
+#include "text_recorder.h"
 #include "window_fixture.h"
 
 #include <QComboBox>

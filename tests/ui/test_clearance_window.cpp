@@ -86,17 +86,17 @@ private slots:
         ui::ClearanceView* view = chart->view();
         QTest::keyClick(view, Qt::Key_Home);
         const QString first = view->probeText();
-        QCOMPARE(first, report::describePoint(*view->sweep(), view->sweep()->points.first()));
+        QCOMPARE(first, pictures::describePoint(*view->sweep(), view->sweep()->points.first()));
         QTest::keyClick(view, Qt::Key_End);
         QCOMPARE(view->probeText(),
-                 report::describePoint(*view->sweep(), view->sweep()->points.last()));
+                 pictures::describePoint(*view->sweep(), view->sweep()->points.last()));
         QTest::keyClick(view, Qt::Key_Left);
         const auto& points = view->sweep()->points;
         QCOMPARE(view->probeText(),
-                 report::describePoint(*view->sweep(), points.at(points.size() - 2)));
+                 pictures::describePoint(*view->sweep(), points.at(points.size() - 2)));
         QTest::keyClick(view, Qt::Key_PageUp);
         QCOMPARE(view->probeText(),
-                 report::describePoint(*view->sweep(), points.at(points.size() - 12)));
+                 pictures::describePoint(*view->sweep(), points.at(points.size() - 12)));
         QCOMPARE(view->accessibleDescription(), view->probeText());
     }
 
@@ -123,9 +123,9 @@ private slots:
         QCOMPARE(*sweep.designPoint->filmThickness, x.design.form2.number(Form2Id::Texthmin));
         QCOMPARE(*sweep.designPoint->inletTemperature, x.design.form2.number(Form2Id::Textt1));
         QCOMPARE(chart->findChild<QLabel*>(u"clearanceProbe"_s)->text(),
-                 u"本设计 "_s + report::describePoint(sweep, *sweep.designPoint));
+                 u"本设计 "_s + pictures::describePoint(sweep, *sweep.designPoint));
         // Which ν and tm it takes, under the title.
-        QCOMPARE(report::basisText(sweep),
+        QCOMPARE(pictures::basisText(sweep),
                  u"按输入的 ν=20 mm²/s、tm=50 ℃ 计算，ε、Cμ、Cq 逐点查表五至表七"_s);
     }
 
@@ -169,7 +169,7 @@ private slots:
         ui::ClearanceWindow* chart = w->clearanceWindow();
         chart->show();
         const QString window =
-            report::clearanceAnswer(*chart->view()->sweep(), chart->view()->fits());
+            pictures::clearanceAnswer(*chart->view()->sweep(), chart->view()->fits());
         const report::CalculationSheet sheet =
             report::calculationSheet(x.design, QDate::currentDate());
         QString onSheet;
@@ -215,7 +215,7 @@ private slots:
         QVERIFY(view->marks().probe);
         QVERIFY2(std::abs(*view->marks().probe - expected) < 2 * step,
                  qPrintable(u"%1 for %2"_s.arg(*view->marks().probe).arg(expected)));
-        QCOMPARE(view->probeText(), report::describePoint(sweep, *sweep.nearest(expected)));
+        QCOMPARE(view->probeText(), pictures::describePoint(sweep, *sweep.nearest(expected)));
         QCOMPARE(chart->findChild<QLabel*>(u"clearanceProbe"_s)->text(), view->probeText());
     }
 

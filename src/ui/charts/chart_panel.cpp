@@ -12,7 +12,7 @@
 #include <QTextOption>
 #include <QToolTip>
 
-#include "fonts.h"
+#include "song_face.h"
 
 namespace bearing::charts {
 
@@ -75,7 +75,7 @@ void ChartPanel::paintNotes(QPainter& painter) {
     if (shown.width() < 40 || shown.height() < 20)
         return;
     painter.save();
-    painter.setFont(ui::songPixelFont(12));
+    painter.setFont(pictures::songPixelFont(12));
     QTextOption wrapped;
     wrapped.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     const QString text = notes.join(u'\n');

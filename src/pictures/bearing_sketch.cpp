@@ -12,7 +12,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace bearing::report {
+namespace bearing::pictures {
 
 namespace {
 
@@ -164,4 +164,4 @@ void paintBearingSketch(QPainter& painter, const QRectF& area, const BearingSket
     painter.restore();
 }
 
-} // namespace bearing::report
+} // namespace bearing::pictures

@@ -1,7 +1,7 @@
 #include "chart_painters.h"
-#include "fonts.h"
 #include "merged_table.h"
 #include "reference_tables.h"
+#include "song_face.h"
 
 namespace bearing::charts {
 
@@ -15,8 +15,8 @@ MergedTableStyle style() {
         {56, 106, 38, 46, 64, 56, 56, 0},
         {centred, centred, centred, centred, centred, centred, centred,
          Qt::AlignLeft | Qt::AlignVCenter},
-        ui::songPixelFont(10),
-        ui::songPixelFont(15, true),
+        pictures::songPixelFont(10),
+        pictures::songPixelFont(15, true),
         28,
         0,
         14,

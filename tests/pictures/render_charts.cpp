@@ -2,14 +2,14 @@
 //   render_charts [directory]   (default /tmp), files chart-<name>.png and chart-<name>@2x.png
 #include "chart.h"
 
-#include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QTextStream>
 
 using namespace bearing::charts;
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     const QDir directory(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp"));
     const QList<std::pair<Chart, QString>> charts{
         {Chart::Table2, QStringLiteral("table2")},   {Chart::Table3, QStringLiteral("table3")},

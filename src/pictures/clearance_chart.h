@@ -16,7 +16,7 @@ class QPainter;
 // 45 ℃ below, the span where both checks pass shaded, the recommended range and the current ψ
 // marked (and a fit's clearance range, where one is chosen). Painted the same in the window
 // and on the calculation sheet.
-namespace bearing::report {
+namespace bearing::pictures {
 
 inline const QString clearanceChartTitle = QStringLiteral("相对间隙ψ的选择");
 
@@ -91,4 +91,4 @@ QString pointVerdict(const engine::SweepPoint& point);
 // ψ as the picture writes it, to three significant digits.
 QString psiText(double clearanceRatio);
 
-} // namespace bearing::report
+} // namespace bearing::pictures

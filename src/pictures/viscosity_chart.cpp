@@ -1,7 +1,7 @@
 #include "viscosity_chart.h"
 
 #include "chart_painters.h"
-#include "fonts.h"
+#include "song_face.h"
 #include "stroked_signs.h"
 
 #include <QFontMetrics>
@@ -65,7 +65,7 @@ QList<int> columnsFor(const QList<double>& positions, double spacing) {
 }
 
 void paintGrid(QPainter& painter) {
-    painter.setFont(ui::songPixelFont(9));
+    painter.setFont(pictures::songPixelFont(9));
     const QPen gridPen(QColor(150, 150, 150), 1);
 
     QList<double> ys;
@@ -99,7 +99,7 @@ void paintGrid(QPainter& painter) {
 }
 
 QFont gradeFont() {
-    return ui::songPixelFont(9);
+    return pictures::songPixelFont(9);
 }
 
 void paintOils(QPainter& painter) {
@@ -123,13 +123,13 @@ void paintOils(QPainter& painter) {
 
 void paintCaptions(QPainter& painter, QSize size) {
     painter.setPen(Qt::black);
-    painter.setFont(ui::songPixelFont(10));
+    painter.setFont(pictures::songPixelFont(10));
     drawTextWithSigns(painter, QRectF(2, 2, 120, 14), Qt::AlignLeft | Qt::AlignVCenter,
                       u"ν/(mm²·s⁻¹)"_s);
     // At the end of the temperature axis, clear of its labels and above the title's rows.
     painter.drawText(QRectF(grid.right(), grid.bottom() + 9, size.width() - grid.right() - 2, 14),
                      Qt::AlignRight | Qt::AlignVCenter, u"t/°C"_s);
-    painter.setFont(ui::songPixelFont(14, true));
+    painter.setFont(pictures::songPixelFont(14, true));
     painter.drawText(QRectF(0, size.height() - 40, size.width(), 40), Qt::AlignCenter,
                      u"常用润滑油粘度-温度曲线"_s);
 }

@@ -2,7 +2,7 @@
 
 #include "numbers.h"
 
-namespace bearing::report {
+namespace bearing {
 
 QString superscript(int value) {
     static const QString digits = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹");
@@ -21,4 +21,4 @@ QString onPaper(double value) {
     return text.left(e) + QStringLiteral("×10") + superscript(text.mid(e + 1).toInt());
 }
 
-} // namespace bearing::report
+} // namespace bearing

@@ -11,7 +11,7 @@ class QPainter;
 // A sketch of the bearing drawn from the design: the journal in the bush seen along its axis,
 // the clearance exaggerated and its thinnest place marked, and the bearing seen from the side
 // with its width; each dimension with its value.
-namespace bearing::report {
+namespace bearing::pictures {
 
 struct BearingSketch {
     double diameterMm = 0;                 // d
@@ -24,4 +24,4 @@ struct BearingSketch {
 void paintBearingSketch(QPainter& painter, const QRectF& area, const BearingSketch& sketch,
                         const QFont& font);
 
-} // namespace bearing::report
+} // namespace bearing::pictures

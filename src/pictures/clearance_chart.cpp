@@ -13,7 +13,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace bearing::report {
+namespace bearing::pictures {
 
 namespace {
 
@@ -363,4 +363,4 @@ ClearanceChartMarks clearanceMarksOf(const Design& design,
     return marks;
 }
 
-} // namespace bearing::report
+} // namespace bearing::pictures

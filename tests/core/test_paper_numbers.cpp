@@ -25,7 +25,7 @@ private slots:
     }
     void onPaper() {
         QFETCH(double, value);
-        QTEST(report::onPaper(value), "text");
+        QTEST(bearing::onPaper(value), "text");
     }
 
     void superscript_data() {
@@ -37,7 +37,7 @@ private slots:
     }
     void superscript() {
         QFETCH(int, value);
-        QTEST(report::superscript(value), "text");
+        QTEST(bearing::superscript(value), "text");
     }
 };
 

@@ -1,7 +1,7 @@
 #include "chart_painters.h"
-#include "fonts.h"
 #include "merged_table.h"
 #include "reference_tables.h"
+#include "song_face.h"
 
 namespace bearing::charts {
 
@@ -13,8 +13,8 @@ MergedTableStyle style() {
         // speed, method, viscosity, oil name, and its grades taking the rest
         {66, 66, 60, 160, 0},
         {centred, centred, centred, centred, Qt::AlignLeft | Qt::AlignVCenter},
-        ui::songPixelFont(11),
-        ui::songPixelFont(14, true),
+        pictures::songPixelFont(11),
+        pictures::songPixelFont(14, true),
         24,
         18,
         16,

@@ -1,7 +1,7 @@
 #include "chart_painters.h"
-#include "fonts.h"
 #include "grid_table.h"
 #include "reference_tables.h"
+#include "song_face.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -17,10 +17,10 @@ constexpr int headingLines = 2;
 
 // The title followed by the symbol C with its subscript, centred as one line.
 void paintTitle(QPainter& painter, const QRect& box, const reference::CoefficientTable& table) {
-    const QFont titleFont = ui::songPixelFont(14, true);
-    QFont symbolFont = ui::songPixelFont(15);
+    const QFont titleFont = pictures::songPixelFont(14, true);
+    QFont symbolFont = pictures::songPixelFont(15);
     symbolFont.setItalic(true);
-    const QFont subscriptFont = ui::songPixelFont(10);
+    const QFont subscriptFont = pictures::songPixelFont(10);
     const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(table.title);
     const int symbolWidth = QFontMetrics(symbolFont).horizontalAdvance(QStringLiteral("C")) + 1;
     const int subscriptWidth = QFontMetrics(subscriptFont).horizontalAdvance(table.subscript);
@@ -42,7 +42,7 @@ void paintTitle(QPainter& painter, const QRect& box, const reference::Coefficien
 
 // The row heading B/d printed as a fraction.
 void paintRatioHeading(QPainter& painter, const QRect& box) {
-    QFont letters = ui::songPixelFont(12);
+    QFont letters = pictures::songPixelFont(12);
     letters.setItalic(true);
     const QFontMetricsF metrics(letters);
     const QRectF numerator = metrics.tightBoundingRect(QStringLiteral("B"));
@@ -90,7 +90,7 @@ PlacedGrid coefficientTableGrid(QSize size, const reference::CoefficientTable& t
     grid.rowHeights =
         share(QList<int>(headingLines + rows, 0), size.height() - titleHeight - margin - 1);
     // The widest numbers ("10.091") just fit their columns at this size.
-    return {QPoint(margin, titleHeight), grid, ui::songPixelFont(10)};
+    return {QPoint(margin, titleHeight), grid, pictures::songPixelFont(10)};
 }
 
 void paintCoefficientTable(QPainter& painter, QSize size,

@@ -10,7 +10,7 @@
 // worked out with, the values at a point.
 using namespace Qt::StringLiterals;
 
-namespace bearing::report {
+namespace bearing::pictures {
 
 namespace {
 
@@ -165,4 +165,4 @@ QString psiText(double clearanceRatio) {
     return formatSignificant(clearanceRatio, 3);
 }
 
-} // namespace bearing::report
+} // namespace bearing::pictures

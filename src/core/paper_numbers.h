@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace bearing::report {
+namespace bearing {
 
 // What stands where a value is missing: an empty field, or a result that has no value.
 inline const QString missingValue = QStringLiteral("—");
@@ -17,4 +17,4 @@ QString onPaper(double value);
 // An integer in superscript digits: 10⁻⁶'s "⁻⁶".
 QString superscript(int value);
 
-} // namespace bearing::report
+} // namespace bearing

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QFont>
+
+namespace bearing::pictures {
+
+// The program's Song face, unsized: SimSun where the desktop has it; on Linux AR PL UMing,
+// whose Latin letters are half as wide as a Chinese character as in SimSun, so that texts
+// take the widths the windows are laid out for; Noto Serif CJK last.
+QFont songFace(bool bold = false);
+
+// The same face at a size in logical pixels, for the pictures: a picture looks the same
+// whatever the screen's dots per inch.
+QFont songPixelFont(int pixelSize, bool bold = false);
+
+} // namespace bearing::pictures
