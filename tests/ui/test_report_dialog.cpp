@@ -38,6 +38,15 @@ Form2Window* openWithWorkedConditions(UiFixture& x) {
     return w && QTest::qWaitForWindowActive(w) ? w : nullptr;
 }
 
+// The worked design's second window, open and active, and an empty folder to save into.
+struct SaveScene {
+    UiFixture x;
+    Form2Window* window = openWithWorkedConditions(x);
+    QTemporaryDir dir;
+
+    bool ready() const { return window && dir.isValid(); }
+};
+
 void pressSave(UiFixture& x) {
     QTest::mouseClick(x.f2<QPushButton>(Form2Id::Command5), Qt::LeftButton);
 }
@@ -145,11 +154,9 @@ class TestReportDialog : public QObject {
 
 private slots:
     void savesWhereTheDialogSays() {
-        UiFixture x;
-        Form2Window* w = openWithWorkedConditions(x);
-        QVERIFY(w);
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
+        SaveScene scene;
+        QVERIFY(scene.ready());
+        auto& [x, w, dir] = scene;
         DialogSeen seen;
         ModalAnswerer answerer(onSaveDialog([&](QFileDialog* dialog) {
             seen = look(dialog);
@@ -186,10 +193,9 @@ private slots:
     // The all-files entry lists every file, also one without a dot in its name; the text
     // entry only the reports.
     void allFilesEntryListsEveryFile() {
-        UiFixture x;
-        Form2Window* w = openWithWorkedConditions(x);
-        QVERIFY(w);
-        QTemporaryDir dir;
+        SaveScene scene;
+        QVERIFY(scene.ready());
+        auto& [x, w, dir] = scene;
         for (const char* name : {"README", "old.txt", "data.dat"}) {
             QFile file(dir.filePath(QString::fromLatin1(name)));
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -227,11 +233,9 @@ private slots:
     }
 
     void cancelWritesNothing() {
-        UiFixture x;
-        Form2Window* w = openWithWorkedConditions(x);
-        QVERIFY(w);
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
+        SaveScene scene;
+        QVERIFY(scene.ready());
+        auto& [x, w, dir] = scene;
         // Anything but the save dialog fails the test at once, also while the press runs.
         UnexpectedModalGuard guard(
             [](QWidget* modal) { return qobject_cast<QFileDialog*>(modal); });
@@ -250,11 +254,9 @@ private slots:
     // file failed. (A folder named like the file cannot fail the write: the dialog steps into
     // it instead of choosing it.)
     void failedWriteIsReported() {
-        UiFixture x;
-        Form2Window* w = openWithWorkedConditions(x);
-        QVERIFY(w);
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
+        SaveScene scene;
+        QVERIFY(scene.ready());
+        auto& [x, w, dir] = scene;
         std::unique_ptr<ModalAnswerer> errorAnswerer;
         ModalAnswerer answerer(onSaveDialog([&](QFileDialog* dialog) {
             typeFileName(dialog, dir.path(), QStringLiteral("missing/design"));
@@ -284,11 +286,9 @@ private slots:
     void savingAgainToTheSameName() {
         QFETCH(bool, replace);
         QFETCH(QString, line23);
-        UiFixture x;
-        Form2Window* w = openWithWorkedConditions(x);
-        QVERIFY(w);
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
+        SaveScene scene;
+        QVERIFY(scene.ready());
+        auto& [x, w, dir] = scene;
         const QString report = dir.filePath(QStringLiteral("design.txt"));
         {
             ModalAnswerer answerer(onSaveDialog([&](QFileDialog* dialog) {
@@ -366,11 +366,9 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, written);
         QFETCH(bool, sheet);
-        UiFixture x;
-        Form2Window* w = openWithWorkedConditions(x);
-        QVERIFY(w);
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
+        SaveScene scene;
+        QVERIFY(scene.ready());
+        auto& [x, w, dir] = scene;
         QString typeSeen;
         QString nameSeen;
         ModalAnswerer answerer(onSaveDialog([&](QFileDialog* dialog) {
@@ -400,10 +398,9 @@ private slots:
     // run's is C, where Qt would write "17 bytes" and "13 Dec 2024 09:05:00").
     void fileListIsChinese() {
         QVERIFY(QLocale::system().language() != QLocale::Chinese);
-        UiFixture x;
-        Form2Window* w = openWithWorkedConditions(x);
-        QVERIFY(w);
-        QTemporaryDir dir;
+        SaveScene scene;
+        QVERIFY(scene.ready());
+        auto& [x, w, dir] = scene;
         const QString file = dir.filePath(QStringLiteral("old.txt"));
         QVERIFY(writeAll(file, "an earlier report"));
         {
@@ -457,11 +454,9 @@ private slots:
     void tooLongNameIsTold() {
         QFETCH(QString, name);
         QFETCH(bool, byEnter);
-        UiFixture x;
-        Form2Window* w = openWithWorkedConditions(x);
-        QVERIFY(w);
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
+        SaveScene scene;
+        QVERIFY(scene.ready());
+        auto& [x, w, dir] = scene;
         std::unique_ptr<ModalAnswerer> errorAnswerer;
         ModalAnswerer answerer(onSaveDialog([&](QFileDialog* dialog) {
             typeFileName(dialog, dir.path(), name);
@@ -507,10 +502,9 @@ private slots:
     // appears in the user's home or configuration folder after a save.
     void dialogKeepsNoStateOfItsOwn() {
         QVERIFY(!userFolders.isEmpty());
-        UiFixture x;
-        Form2Window* w = openWithWorkedConditions(x);
-        QVERIFY(w);
-        QTemporaryDir dir;
+        SaveScene scene;
+        QVERIFY(scene.ready());
+        auto& [x, w, dir] = scene;
         ModalAnswerer answerer(onSaveDialog([&](QFileDialog* dialog) {
             typeFileName(dialog, dir.path(), QStringLiteral("design"));
             clickDialogButton(dialog, QDialogButtonBox::Save);
@@ -529,11 +523,9 @@ private slots:
     // A sheet that cannot be written whole leaves the file it was to replace byte for byte;
     // the box names the file and says why.
     void failedSheetKeepsTheOldFile() {
-        UiFixture x;
-        Form2Window* w = openWithWorkedConditions(x);
-        QVERIFY(w);
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
+        SaveScene scene;
+        QVERIFY(scene.ready());
+        auto& [x, w, dir] = scene;
         const QString sheet = dir.filePath(QStringLiteral("design.pdf"));
         const QByteArray old = "%PDF-1.4 an earlier sheet\n";
         QVERIFY(writeAll(sheet, old));
