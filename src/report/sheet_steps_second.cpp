@@ -25,7 +25,11 @@ std::optional<SheetLine> panelLine(const Form2Fields& f2, Form2Id known, Form2Id
 
 const QString sommerfeld = u"即 Sommerfeld 数 So"_s;
 
-SheetSection filmSection(const Design& design, const Basics& x, const ReadingChecks& readChecks) {
+namespace {
+
+// v rounded as CF takes it, CF with the name the literature gives it, and ε read off table 5.
+SheetSection loadCoefficientSteps(const Design& design, const Basics& x,
+                                  const ReadingChecks& readChecks) {
     const Form1Fields& f1 = design.form1;
     const Form2Fields& f2 = design.form2;
     const Operand eta = operandOf(f1, F1::Textdongn);
@@ -41,12 +45,6 @@ SheetSection filmSection(const Design& design, const Basics& x, const ReadingChe
         if (const auto cf =
                 engine::loadCoefficient(x.psi.value, x.f.value, eta.value, v.value, x.b.value))
             freshCf = formatted(*cf);
-
-    const Operand eps = operandOf(f2, F2::Textybsl);
-    std::optional<QString> freshFilm;
-    if (allPresent({x.psi, x.d, eps}))
-        freshFilm = formatted(engine::filmThickness(x.psi.value, x.d.value, eps.value),
-                              maskOf(F2::Texthmin));
 
     SheetSection section{
         u"续五 承载能力计算：最小油膜厚度"_s,
@@ -70,22 +68,30 @@ SheetSection filmSection(const Design& design, const Basics& x, const ReadingChe
     if (auto panel = panelLine(f2, F2::Textccf, F2::Textccf1, F2::Textccf2, F2::Texty1, F2::Texty2,
                                F2::Texty, u"CF"_s, u"ε"_s))
         section.lines.append(*panel);
+    return section;
+}
 
-    section.lines.append(result(f2, F2::Texthmin, u"ψ·1000·d·(1-ε)/2"_s,
-                                u"%1×1000×%2×(1-%3)/2"_s.arg(x.psi.text, x.d.text, eps.text),
-                                allPresent({x.psi, x.d, eps}), freshFilm));
+// hmin, [h] from S and the roughnesses, and the check of the one against the other.
+QList<SheetLine> filmCheckSteps(const Form2Fields& f2, const Basics& x) {
+    const Operand eps = operandOf(f2, F2::Textybsl);
+    std::optional<QString> freshFilm;
+    if (allPresent({x.psi, x.d, eps}))
+        freshFilm = formatted(engine::filmThickness(x.psi.value, x.d.value, eps.value),
+                              maskOf(F2::Texthmin));
+    QList<SheetLine> lines;
+    lines.append(result(f2, F2::Texthmin, u"ψ·1000·d·(1-ε)/2"_s,
+                        u"%1×1000×%2×(1-%3)/2"_s.arg(x.psi.text, x.d.text, eps.text),
+                        allPresent({x.psi, x.d, eps}), freshFilm));
 
     const Operand s = operandOf(f2, F2::Texts);
     const Operand rz1 = operandOf(f2, F2::Textrz1);
     const Operand rz2 = operandOf(f2, F2::Textrz2);
     const Operand hmin = operandOf(f2, F2::Texthmin);
     const std::optional<double> permissible = permissibleFilmOf(f2);
-    section.lines << entered(f2, F2::Texts, u"S≥2"_s)
-                  << entered(f2, F2::Textrz1, u"微观不平度十点高度"_s)
-                  << entered(f2, F2::Textrz2, u"微观不平度十点高度"_s)
-                  << computed(quantity(QuantityId::permissibleFilm), u"S·(Rz1+Rz2)"_s,
-                              u"%1×(%2+%3)"_s.arg(s.text, rz1.text, rz2.text),
-                              formatted(permissible));
+    lines << entered(f2, F2::Texts, u"S≥2"_s) << entered(f2, F2::Textrz1, u"微观不平度十点高度"_s)
+          << entered(f2, F2::Textrz2, u"微观不平度十点高度"_s)
+          << computed(quantity(QuantityId::permissibleFilm), u"S·(Rz1+Rz2)"_s,
+                      u"%1×(%2+%3)"_s.arg(s.text, rz1.text, rz2.text), formatted(permissible));
 
     // The window checks hmin as shown; equality passes.
     const QStringList missing = missingOf({{u"hmin"_s, hmin.present},
@@ -102,9 +108,17 @@ SheetSection filmSection(const Design& design, const Basics& x, const ReadingChe
     } else {
         conditions << u"hmin ≥ 〔h〕"_s;
     }
-    section.lines.append(check(u"油膜厚度校验"_s, conditions, missing, passes, f2.text(F2::Label10),
-                               engine::filmPassText,
-                               u"不符合条件，不能实现液体动力润滑，应重新选择相对间隙ψ"_s));
+    lines.append(check(u"油膜厚度校验"_s, conditions, missing, passes, f2.text(F2::Label10),
+                       engine::filmPassText,
+                       u"不符合条件，不能实现液体动力润滑，应重新选择相对间隙ψ"_s));
+    return lines;
+}
+
+} // namespace
+
+SheetSection filmSection(const Design& design, const Basics& x, const ReadingChecks& readChecks) {
+    SheetSection section = loadCoefficientSteps(design, x, readChecks);
+    section.lines << filmCheckSteps(design.form2, x);
     return section;
 }
 
