@@ -7,7 +7,7 @@ namespace bearing::charts {
 
 namespace {
 
-MergedTableStyle style() {
+MergedTableStyle materialStyle() {
     const Qt::Alignment centred = Qt::AlignCenter;
     return {
         // 名称, 代号, [p], [v], [pv], temperature, hardness, and the use taking the rest: each
@@ -31,11 +31,11 @@ QRect area(QSize size) {
 } // namespace
 
 QList<PlacedGrid> materialTableGrids(QSize size) {
-    return {mergedTableGrid(area(size), reference::materialTable(), style())};
+    return {mergedTableGrid(area(size), reference::materialTable(), materialStyle())};
 }
 
 void paintMaterialTable(QPainter& painter, QSize size) {
-    paintMergedTable(painter, area(size), reference::materialTable(), style());
+    paintMergedTable(painter, area(size), reference::materialTable(), materialStyle());
 }
 
 } // namespace bearing::charts

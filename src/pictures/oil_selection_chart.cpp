@@ -7,7 +7,7 @@ namespace bearing::charts {
 
 namespace {
 
-MergedTableStyle style() {
+MergedTableStyle oilStyle() {
     const Qt::Alignment centred = Qt::AlignCenter;
     return {
         // speed, method, viscosity, oil name, and its grades taking the rest
@@ -26,7 +26,7 @@ MergedTableStyle style() {
 QList<QRect> areas(QSize size, const QList<reference::MergedTable>& tables) {
     constexpr int margin = 5;
     constexpr int gap = 12;
-    const MergedTableStyle look = style();
+    const MergedTableStyle look = oilStyle();
     int lines = 0;
     for (const reference::MergedTable& table : tables)
         lines += int(table.lines.size());
@@ -54,7 +54,7 @@ QList<PlacedGrid> oilSelectionGrids(QSize size) {
     const QList<QRect> places = areas(size, tables);
     QList<PlacedGrid> grids;
     for (qsizetype i = 0; i < tables.size(); ++i)
-        grids.append(mergedTableGrid(places.at(i), tables.at(i), style()));
+        grids.append(mergedTableGrid(places.at(i), tables.at(i), oilStyle()));
     return grids;
 }
 
@@ -62,7 +62,7 @@ void paintOilSelectionTables(QPainter& painter, QSize size) {
     const QList<reference::MergedTable> tables = reference::oilSelectionTables();
     const QList<QRect> places = areas(size, tables);
     for (qsizetype i = 0; i < tables.size(); ++i)
-        paintMergedTable(painter, places.at(i), tables.at(i), style());
+        paintMergedTable(painter, places.at(i), tables.at(i), oilStyle());
 }
 
 } // namespace bearing::charts
