@@ -1,7 +1,5 @@
 #include "quantities.h"
 
-#include <array>
-
 using namespace Qt::StringLiterals;
 
 namespace bearing {
@@ -66,23 +64,15 @@ const std::optional<QuantityId> form2Quantities[] = {BEARING_FORM2_FIELDS(BEARIN
 #undef BEARING_QUANTITY_ID_None
 #undef BEARING_QUANTITY_ID_Quantity
 
-const Quantity& orNone(std::optional<QuantityId> id) {
-    static const Quantity none;
-    return id ? quantity(*id) : none;
+const ByQuantity<Quantity>& written() {
+    static const ByQuantity<Quantity> table(quantities);
+    return table;
 }
 
 } // namespace
 
 const Quantity& quantity(QuantityId id) {
-    static const std::array<const Quantity*, std::size(quantities)> byId = [] {
-        std::array<const Quantity*, std::size(quantities)> table{};
-        for (const auto& [each, q] : quantities)
-            table[static_cast<size_t>(each)] = &q;
-        return table;
-    }();
-    static const Quantity none;
-    const Quantity* found = byId[static_cast<size_t>(id)];
-    return found ? *found : none;
+    return written()[id];
 }
 
 std::optional<QuantityId> quantityIdOf(Form1Id id) {
@@ -94,11 +84,11 @@ std::optional<QuantityId> quantityIdOf(Form2Id id) {
 }
 
 const Quantity& quantityOf(Form1Id id) {
-    return orNone(quantityIdOf(id));
+    return written()[quantityIdOf(id)];
 }
 
 const Quantity& quantityOf(Form2Id id) {
-    return orNone(quantityIdOf(id));
+    return written()[quantityIdOf(id)];
 }
 
 } // namespace bearing

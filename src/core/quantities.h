@@ -4,7 +4,9 @@
 
 #include <QString>
 
+#include <array>
 #include <optional>
+#include <utility>
 
 // How each quantity of the design is written, stated once: its symbol, its name in words and
 // its unit as the calculation sheet, the pictures and the reading checks write them. The
@@ -44,5 +46,29 @@ std::optional<QuantityId> quantityIdOf(Form2Id id);
 // The quantity a field holds; an empty one where it holds none.
 const Quantity& quantityOf(Form1Id id);
 const Quantity& quantityOf(Form2Id id);
+
+// What is stated for some of the quantities (how each is written; the report's labels), looked
+// up by id: the entries in any order, an empty value for a quantity that has none.
+template <typename Value> class ByQuantity {
+public:
+    template <size_t N> explicit ByQuantity(const std::pair<QuantityId, Value> (&entries)[N]) {
+        for (const auto& [id, value] : entries)
+            byId_[static_cast<size_t>(id)] = &value;
+    }
+    const Value& operator[](QuantityId id) const {
+        const Value* value = byId_[static_cast<size_t>(id)];
+        return value ? *value : none();
+    }
+    const Value& operator[](std::optional<QuantityId> id) const {
+        return id ? (*this)[*id] : none();
+    }
+
+private:
+    static const Value& none() {
+        static const Value empty;
+        return empty;
+    }
+    std::array<const Value*, static_cast<size_t>(QuantityId::Count)> byId_{};
+};
 
 } // namespace bearing

@@ -1,7 +1,5 @@
 #include "report_labels.h"
 
-#include <array>
-
 using namespace Qt::StringLiterals;
 
 namespace bearing::report {
@@ -55,31 +53,23 @@ const std::pair<QuantityId, ReportLabel> labels[] = {
 };
 // clang-format on
 
-const ReportLabel& orNone(std::optional<QuantityId> id) {
-    static const ReportLabel none;
-    return id ? reportLabelOf(*id) : none;
+const ByQuantity<ReportLabel>& byQuantity() {
+    static const ByQuantity<ReportLabel> table(labels);
+    return table;
 }
 
 } // namespace
 
 const ReportLabel& reportLabelOf(QuantityId id) {
-    static const std::array<const ReportLabel*, size_t(QuantityId::Count)> byId = [] {
-        std::array<const ReportLabel*, size_t(QuantityId::Count)> table{};
-        for (const auto& [each, label] : labels)
-            table[static_cast<size_t>(each)] = &label;
-        return table;
-    }();
-    static const ReportLabel none;
-    const ReportLabel* found = byId[static_cast<size_t>(id)];
-    return found ? *found : none;
+    return byQuantity()[id];
 }
 
 const ReportLabel& reportLabelOf(Form1Id id) {
-    return orNone(quantityIdOf(id));
+    return byQuantity()[quantityIdOf(id)];
 }
 
 const ReportLabel& reportLabelOf(Form2Id id) {
-    return orNone(quantityIdOf(id));
+    return byQuantity()[quantityIdOf(id)];
 }
 
 } // namespace bearing::report

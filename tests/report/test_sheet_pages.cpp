@@ -17,6 +17,21 @@ using namespace Qt::StringLiterals;
 using FirstChanges = QList<std::pair<Form1Id, QString>>;
 using Changes = QList<std::pair<Form2Id, QString>>;
 
+namespace {
+
+// The worked design with those fields typed anew: the first window's before its checks.
+void enterWorkedDesign(Design& design, const FirstChanges& first, const Changes& changes = {}) {
+    worked::attachReactions(design);
+    worked::enterFirstWindow(design);
+    for (const auto& [field, text] : first)
+        design.form1.edit(field, text);
+    worked::enterSecondWindow(design);
+    for (const auto& [field, text] : changes)
+        design.form2.edit(field, text);
+}
+
+} // namespace
+
 // Where the calculation sheet puts its texts on paper, seen through a device that records each
 // text with its box: no pdftotext is needed.
 class TestSheetPages : public QObject {
@@ -44,13 +59,7 @@ private slots:
         QFETCH(FirstChanges, first);
         QFETCH(Changes, changes);
         Design design;
-        worked::attachReactions(design);
-        worked::enterFirstWindow(design);
-        for (const auto& [field, text] : first)
-            design.form1.edit(field, text);
-        worked::enterSecondWindow(design);
-        for (const auto& [field, text] : changes)
-            design.form2.edit(field, text);
+        enterWorkedDesign(design, first, changes);
         const report::CalculationSheet sheet = report::calculationSheet(design, QDate(2024, 9, 1));
         recorded::RecordingPages pages;
         const std::optional<int> count = report::typesetCalculationSheet(sheet, pages);
@@ -90,11 +99,7 @@ private slots:
         QFETCH(QSizeF, size);
         QFETCH(double, endAt);
         Design design;
-        worked::attachReactions(design);
-        worked::enterFirstWindow(design);
-        for (const auto& [field, text] : first)
-            design.form1.edit(field, text);
-        worked::enterSecondWindow(design);
+        enterWorkedDesign(design, first);
         std::optional<engine::ClearanceStudy> study = pictures::clearanceStudyOf(design);
         QVERIFY(study);
         if (endAt > 0)
