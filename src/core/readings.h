@@ -123,6 +123,9 @@ ViscosityReading viscosityFor(const QString& grade, double celsius);
 // The lines of figure 4 read for a grade: its own, or those of its viscosity class; none where
 // the chart has neither.
 QStringList viscosityLinesFor(const QString& grade);
+// The temperatures, ℃, at which figure 4 gives ν for a grade: where all its lines read are
+// drawn; none where it has no line.
+std::optional<Range> viscositySpanFor(const QString& grade);
 
 // ---------------------------------------------------------------------------------------------
 // Table 2: the allowable values of a bearing material.

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -55,6 +56,23 @@ QStringList viscosityLinesFor(const QString& grade) {
         for (const reference::ViscosityLine& line : linesOf(grade.trimmed()))
             names << line.grade;
     return names;
+}
+
+std::optional<Range> viscositySpanFor(const QString& grade) {
+    const QString name = grade.trimmed();
+    if (!catalogue::chosen(name, catalogue::lubricantPrompt))
+        return std::nullopt;
+    const QList<reference::ViscosityLine> lines = linesOf(name);
+    if (lines.isEmpty())
+        return std::nullopt;
+    Range span{-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+    for (const reference::ViscosityLine& line : lines) {
+        span.low = std::max(span.low, reference::lineStartC(line));
+        span.high = std::min(span.high, reference::lineEndC(line));
+    }
+    if (!(span.high > span.low))
+        return std::nullopt;
+    return span;
 }
 
 ViscosityReading viscosityFor(const QString& grade, double celsius) {

@@ -1,0 +1,101 @@
+#include "temperature_study.h"
+
+#include "numbers.h"
+#include "readings.h"
+#include "viscosity.h"
+
+#include <cmath>
+
+namespace bearing::engine {
+
+namespace {
+
+// The balance's error at a point: t1 − 40 ℃, none without a t1.
+std::optional<double> balanceError(const TemperaturePoint& point) {
+    if (!point.inletTemperature)
+        return std::nullopt;
+    return *point.inletTemperature - balanceInletTemperature;
+}
+
+// Halves [low, high], across which t1 − 40 changes sign, down to a hundredth of a degree.
+double solveBetween(const Inputs& inputs, const QString& oilGrade, double low, double high,
+                    double lowError) {
+    for (int i = 0; i < 40 && high - low > 0.005; ++i) {
+        const double middle = (low + high) / 2;
+        const std::optional<double> error =
+            balanceError(temperaturePointAt(inputs, oilGrade, middle));
+        if (!error)
+            break;
+        if ((*error < 0) == (lowError < 0)) {
+            low = middle;
+            lowError = *error;
+        } else {
+            high = middle;
+        }
+    }
+    return (low + high) / 2;
+}
+
+} // namespace
+
+TemperaturePoint temperaturePointAt(const Inputs& inputs, const QString& oilGrade,
+                                    double meanTemperature) {
+    TemperaturePoint point;
+    point.meanTemperature = meanTemperature;
+    const Viscosity nu = viscosityAt(inputs, oilGrade, meanTemperature);
+    point.viscosity = nu.value;
+    if (!nu.value) {
+        point.offTable = nu.offTable;
+        return point;
+    }
+    Inputs at = inputs;
+    at.meanTemperature = meanTemperature;
+    at.kinematicViscosity = *nu.value;
+    Readings readings;
+    readings.eccentricity = true;
+    readings.coefficients = true;
+    const Results r = evaluate(at, readings);
+    point.temperatureRise = r.temperatureRise;
+    point.inletTemperature = r.inletTemperature;
+    point.filmThickness = r.filmThickness;
+    point.filmPasses = r.filmPasses;
+    point.inletTemperaturePasses = r.inletTemperaturePasses;
+    point.offTable = r.offTable;
+    return point;
+}
+
+std::optional<TemperatureSweep> sweepTemperature(const Inputs& inputs, const QString& oilGrade,
+                                                 int points) {
+    const std::optional<readings::Range> span = readings::viscositySpanFor(oilGrade);
+    if (!span || points < 2 || !allFinite({inputs.relativeClearance}) ||
+        !(inputs.relativeClearance > 0))
+        return std::nullopt;
+    TemperatureSweep sweep;
+    sweep.from = span->low;
+    sweep.to = span->high;
+    sweep.assumed = inputs.meanTemperature;
+    sweep.permissibleFilm = evaluate(inputs).permissibleFilm;
+    for (int i = 0; i < points; ++i) {
+        const double tm =
+            i == points - 1 ? sweep.to : sweep.from + (sweep.to - sweep.from) * i / (points - 1);
+        sweep.points.append(temperaturePointAt(inputs, oilGrade, tm));
+    }
+    // Each sign change of t1 − 40 between neighbours holds a balance; the nearest to the tm
+    // assumed is the one the student would come to by assuming again.
+    for (qsizetype i = 1; i < sweep.points.size(); ++i) {
+        const std::optional<double> before = balanceError(sweep.points.at(i - 1));
+        const std::optional<double> after = balanceError(sweep.points.at(i));
+        if (!before || !after || (*before < 0) == (*after < 0))
+            continue;
+        const double tm =
+            *before == 0 ? sweep.points.at(i - 1).meanTemperature
+                         : solveBetween(inputs, oilGrade, sweep.points.at(i - 1).meanTemperature,
+                                        sweep.points.at(i).meanTemperature, *before);
+        if (!sweep.balanced ||
+            std::abs(tm - sweep.assumed) < std::abs(*sweep.balanced - sweep.assumed))
+            sweep.balanced = tm;
+    }
+    return sweep;
+}
+
+} // namespace bearing::engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// The mean oil temperature tm, which the student assumes before the heat balance: the design
+// at its own ψ over the temperatures figure 4 covers for its oil, ν at each by the one
+// viscosity rule, and the tm at which the balance holds.
+namespace bearing::engine {
+
+struct TemperaturePoint {
+    double meanTemperature = 0;                 // tm, ℃
+    std::optional<double> viscosity;            // ν, mm²/s
+    std::optional<double> temperatureRise;      // Δt, K
+    std::optional<double> inletTemperature;     // t1, ℃
+    std::optional<double> filmThickness;        // hmin, μm
+    std::optional<bool> filmPasses;             // hmin ≥ [h]
+    std::optional<bool> inletTemperaturePasses; // 35 ≤ t1 ≤ 45 ℃
+    QString offTable;                           // why a value is missing
+
+    bool passes() const {
+        return filmPasses.value_or(false) && inletTemperaturePasses.value_or(false);
+    }
+};
+
+// The inlet temperature the balance is solved for: the middle of 35 to 45 ℃.
+inline constexpr double balanceInletTemperature = 40;
+
+struct TemperatureSweep {
+    double from = 0; // the span of tm, ℃
+    double to = 0;
+    double assumed = 0; // the design's own tm
+    std::optional<double> permissibleFilm;
+    QList<TemperaturePoint> points; // from `from` to `to`, evenly
+    // Where the heat balance holds: the tm that gives t1 = 40 ℃, so that the mean temperature
+    // the balance gives, t1 + Δt/2, is the one assumed. Of several, the nearest to the design's
+    // tm; none where t1 does not reach 40 ℃ within the span.
+    std::optional<double> balanced;
+};
+
+// The design at a mean temperature, its ψ held.
+TemperaturePoint temperaturePointAt(const Inputs& inputs, const QString& oilGrade,
+                                    double meanTemperature);
+
+inline constexpr int temperaturePoints = 161;
+
+// None where the design has no ψ or figure 4 no line for the oil.
+std::optional<TemperatureSweep> sweepTemperature(const Inputs& inputs, const QString& oilGrade,
+                                                 int points = temperaturePoints);
+
+} // namespace bearing::engine

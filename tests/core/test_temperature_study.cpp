@@ -1,0 +1,84 @@
+#include "clearance_sweep.h"
+#include "temperature_study.h"
+#include "worked_inputs.h"
+
+#include <QTest>
+
+#include <cmath>
+
+using namespace bearing;
+
+// The design across the mean oil temperature tm, its ψ held: ν off figure 4 scaled to the ν
+// typed at the design's own tm, and the tm at which the heat balance holds.
+namespace {
+
+// The worked example's oil, whose line figure 4 draws from -20 to 130 ℃.
+const QString worked32 = QStringLiteral("L-FD32");
+
+} // namespace
+
+class TestTemperatureStudy : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The span is where figure 4 draws the oil's line, evenly sampled, both ends included.
+    void sweepsFigureFoursSpan() {
+        const auto sweep = engine::sweepTemperature(worked::inputs(), worked32, 11);
+        QVERIFY(sweep);
+        QCOMPARE(sweep->from, -20.0);
+        QCOMPARE(sweep->to, 130.0);
+        QCOMPARE(sweep->points.size(), 11);
+        QCOMPARE(sweep->points.first().meanTemperature, -20.0);
+        QCOMPARE(sweep->points.last().meanTemperature, 130.0);
+        QCOMPARE(sweep->assumed, 50.0);
+    }
+
+    // At the design's own tm the picture over tm and the picture over ψ show the same design:
+    // the ν typed, the tables read alike.
+    void agreesWithTheClearancePictureAtTheDesignsTm() {
+        const engine::Inputs in = worked::inputs();
+        const engine::TemperaturePoint own = engine::temperaturePointAt(in, worked32, 50);
+        const engine::SweepPoint same =
+            engine::clearancePointAt(in, worked32, in.relativeClearance);
+        QCOMPARE(own.viscosity, std::optional(in.kinematicViscosity));
+        QVERIFY(own.inletTemperature && same.inletTemperature);
+        QCOMPARE(*own.inletTemperature, *same.inletTemperature);
+        QCOMPARE(*own.filmThickness, *same.filmThickness);
+    }
+
+    // The balance: at the tm found, t1 is 40 ℃, i.e. the assumed tm is t1 + Δt/2. The worked
+    // design assumed 50 ℃ and gives t1 = 43.9 ℃, so the balance lies below 50 ℃, where a
+    // thicker oil heats up more.
+    void balanceGivesFortyDegreesInlet() {
+        const engine::Inputs in = worked::inputs();
+        const auto sweep = engine::sweepTemperature(in, worked32);
+        QVERIFY(sweep && sweep->balanced);
+        QVERIFY2(*sweep->balanced > 45 && *sweep->balanced < 50,
+                 qPrintable(QString::number(*sweep->balanced)));
+        const engine::TemperaturePoint there =
+            engine::temperaturePointAt(in, worked32, *sweep->balanced);
+        QVERIFY(there.inletTemperature && there.temperatureRise);
+        QVERIFY(std::abs(*there.inletTemperature - 40) < 0.01);
+        QVERIFY(std::abs(*sweep->balanced -
+                         (*there.inletTemperature + *there.temperatureRise / 2)) < 1e-9);
+    }
+
+    void noSweepWithoutALineOrAClearance_data() {
+        QTest::addColumn<QString>("grade");
+        QTest::addColumn<double>("psi");
+        QTest::newRow("an oil figure 4 has no line for") << QStringLiteral("L-FD22") << 0.0015;
+        QTest::newRow("no oil chosen") << QStringLiteral("选择牌号") << 0.0015;
+        QTest::newRow("no ψ") << worked32 << 0.0;
+        QTest::newRow("ψ not a number") << worked32 << std::nan("");
+    }
+    void noSweepWithoutALineOrAClearance() {
+        QFETCH(QString, grade);
+        QFETCH(double, psi);
+        engine::Inputs in = worked::inputs();
+        in.relativeClearance = psi;
+        QVERIFY(!engine::sweepTemperature(in, grade));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestTemperatureStudy)
+#include "test_temperature_study.moc"
