@@ -36,13 +36,10 @@ double solveBetween(const Inputs& inputs, const QString& oilGrade, double low, d
     return (low + high) / 2;
 }
 
-} // namespace
-
-TemperaturePoint temperaturePointAt(const Inputs& inputs, const QString& oilGrade,
-                                    double meanTemperature) {
+// The design at a tm with the ν the viscosity rule gives there.
+TemperaturePoint pointWith(const Inputs& inputs, double meanTemperature, const Viscosity& nu) {
     TemperaturePoint point;
     point.meanTemperature = meanTemperature;
-    const Viscosity nu = viscosityAt(inputs, oilGrade, meanTemperature);
     point.viscosity = nu.value;
     if (!nu.value) {
         point.offTable = nu.offTable;
@@ -64,6 +61,17 @@ TemperaturePoint temperaturePointAt(const Inputs& inputs, const QString& oilGrad
     return point;
 }
 
+double evenly(double from, double to, int i, int count) {
+    return i == count - 1 ? to : from + (to - from) * i / (count - 1);
+}
+
+} // namespace
+
+TemperaturePoint temperaturePointAt(const Inputs& inputs, const QString& oilGrade,
+                                    double meanTemperature) {
+    return pointWith(inputs, meanTemperature, viscosityAt(inputs, oilGrade, meanTemperature));
+}
+
 std::optional<TemperatureSweep> sweepTemperature(const Inputs& inputs, const QString& oilGrade,
                                                  int points) {
     const std::optional<readings::Range> span = readings::viscositySpanFor(oilGrade);
@@ -75,11 +83,9 @@ std::optional<TemperatureSweep> sweepTemperature(const Inputs& inputs, const QSt
     sweep.to = span->high;
     sweep.assumed = inputs.meanTemperature;
     sweep.permissibleFilm = evaluate(inputs).permissibleFilm;
-    for (int i = 0; i < points; ++i) {
-        const double tm =
-            i == points - 1 ? sweep.to : sweep.from + (sweep.to - sweep.from) * i / (points - 1);
-        sweep.points.append(temperaturePointAt(inputs, oilGrade, tm));
-    }
+    for (int i = 0; i < points; ++i)
+        sweep.points.append(
+            temperaturePointAt(inputs, oilGrade, evenly(sweep.from, sweep.to, i, points)));
     // Each sign change of t1 − 40 between neighbours holds a balance; the nearest to the tm
     // assumed is the one the student would come to by assuming again.
     for (qsizetype i = 1; i < sweep.points.size(); ++i) {
@@ -96,6 +102,35 @@ std::optional<TemperatureSweep> sweepTemperature(const Inputs& inputs, const QSt
             sweep.balanced = tm;
     }
     return sweep;
+}
+
+double DesignMap::psiAt(int column) const {
+    return evenly(psiFrom, psiTo, column, columns);
+}
+
+double DesignMap::tmAt(int row) const {
+    return evenly(tmFrom, tmTo, row, rows);
+}
+
+std::optional<DesignMap> mapDesign(const Inputs& inputs, const QString& oilGrade, double psiFrom,
+                                   double psiTo, double tmFrom, double tmTo, int columns,
+                                   int rows) {
+    if (columns < 2 || rows < 2 || !allFinite({psiFrom, psiTo, tmFrom, tmTo}) ||
+        !(psiTo > psiFrom) || !(psiFrom > 0) || !(tmTo > tmFrom))
+        return std::nullopt;
+    DesignMap map{psiFrom, psiTo, tmFrom, tmTo, columns, rows, {}};
+    map.cells.reserve(qsizetype(columns) * rows);
+    Inputs at = inputs;
+    for (int row = 0; row < rows; ++row) {
+        // ν depends on tm alone: read once a row.
+        const double tm = map.tmAt(row);
+        const Viscosity nu = viscosityAt(inputs, oilGrade, tm);
+        for (int column = 0; column < columns; ++column) {
+            at.relativeClearance = map.psiAt(column);
+            map.cells.append(pointWith(at, tm, nu));
+        }
+    }
+    return map;
 }
 
 } // namespace bearing::engine

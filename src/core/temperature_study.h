@@ -52,4 +52,30 @@ inline constexpr int temperaturePoints = 161;
 std::optional<TemperatureSweep> sweepTemperature(const Inputs& inputs, const QString& oilGrade,
                                                  int points = temperaturePoints);
 
+// The design over ψ and tm together: at each of columns × rows points, evenly over both
+// spans, the design worked out as the tm study works it out at that ψ.
+struct DesignMap {
+    double psiFrom = 0;
+    double psiTo = 0;
+    double tmFrom = 0; // ℃
+    double tmTo = 0;
+    int columns = 0;
+    int rows = 0;
+    QList<TemperaturePoint> cells; // row by row, from tmFrom up; each row from psiFrom across
+
+    double psiAt(int column) const;
+    double tmAt(int row) const;
+    const TemperaturePoint& at(int column, int row) const {
+        return cells.at(qsizetype(row) * columns + column);
+    }
+};
+
+inline constexpr int mapColumns = 120;
+inline constexpr int mapRows = 80;
+
+// None where the spans or the counts give no map.
+std::optional<DesignMap> mapDesign(const Inputs& inputs, const QString& oilGrade, double psiFrom,
+                                   double psiTo, double tmFrom, double tmTo,
+                                   int columns = mapColumns, int rows = mapRows);
+
 } // namespace bearing::engine

@@ -63,6 +63,48 @@ private slots:
                          (*there.inletTemperature + *there.temperatureRise / 2)) < 1e-9);
     }
 
+    // Each cell of the map is the design at its ψ and tm, as the tm study works it out; ν is
+    // read once a row, to the same value.
+    void mapCellsAreTheDesignThere() {
+        const engine::Inputs in = worked::inputs();
+        const auto map = engine::mapDesign(in, worked32, 0.0005, 0.0025, 20, 80, 9, 7);
+        QVERIFY(map);
+        QCOMPARE(map->cells.size(), 63);
+        QCOMPARE(map->psiAt(0), 0.0005);
+        QCOMPARE(map->psiAt(8), 0.0025);
+        QCOMPARE(map->tmAt(6), 80.0);
+        for (const auto& [column, row] : {std::pair{0, 0}, {4, 3}, {8, 6}, {2, 5}}) {
+            engine::Inputs there = in;
+            there.relativeClearance = map->psiAt(column);
+            const engine::TemperaturePoint own =
+                engine::temperaturePointAt(there, worked32, map->tmAt(row));
+            const engine::TemperaturePoint& cell = map->at(column, row);
+            QCOMPARE(cell.meanTemperature, own.meanTemperature);
+            QCOMPARE(cell.viscosity, own.viscosity);
+            QCOMPARE(cell.inletTemperature, own.inletTemperature);
+            QCOMPARE(cell.filmThickness, own.filmThickness);
+            QCOMPARE(cell.passes(), own.passes());
+        }
+    }
+
+    void noMapOverEmptySpans_data() {
+        QTest::addColumn<double>("psiFrom");
+        QTest::addColumn<double>("psiTo");
+        QTest::addColumn<double>("tmFrom");
+        QTest::addColumn<double>("tmTo");
+        QTest::newRow("ψ reversed") << 0.002 << 0.001 << 20.0 << 80.0;
+        QTest::newRow("ψ from zero") << 0.0 << 0.001 << 20.0 << 80.0;
+        QTest::newRow("tm one point") << 0.001 << 0.002 << 50.0 << 50.0;
+        QTest::newRow("tm not a number") << 0.001 << 0.002 << std::nan("") << 80.0;
+    }
+    void noMapOverEmptySpans() {
+        QFETCH(double, psiFrom);
+        QFETCH(double, psiTo);
+        QFETCH(double, tmFrom);
+        QFETCH(double, tmTo);
+        QVERIFY(!engine::mapDesign(worked::inputs(), worked32, psiFrom, psiTo, tmFrom, tmTo));
+    }
+
     void noSweepWithoutALineOrAClearance_data() {
         QTest::addColumn<QString>("grade");
         QTest::addColumn<double>("psi");
