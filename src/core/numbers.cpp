@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -265,6 +266,25 @@ double readDigits(const Digits& d, bool negative) {
     if (first == std::string::npos)
         return 0.0; // written without a sign
     const size_t last = d.digits.find_last_not_of('0');
+    // Most values are a whole number of at most 15 digits times a power of ten within ±22:
+    // both are doubles exactly, so one multiplication or division rounds the product as
+    // correctly as reading the text would (the fast path of every exact decimal reader).
+    static constexpr double powersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const size_t digits = last + 1 - first;
+    if (digits <= 15) {
+        std::int64_t whole = 0;
+        for (size_t i = first; i <= last; ++i)
+            whole = whole * 10 + (d.digits[i] - '0');
+        const long long power = static_cast<long long>(d.point) - static_cast<long long>(last) - 1;
+        if (power >= -22 && power <= 22) {
+            const double exact = static_cast<double>(whole);
+            const double shown =
+                power >= 0 ? exact * powersOfTen[power] : exact / powersOfTen[-power];
+            return negative ? -shown : shown;
+        }
+    }
     char number[64] = {'0', '.'};
     const size_t count = std::min<size_t>(last + 1 - first, 40);
     std::copy_n(d.digits.data() + first, count, number + 2);
