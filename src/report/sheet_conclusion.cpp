@@ -1,8 +1,12 @@
 #include "sheet_conclusion.h"
 
 #include "clearance_chart.h"
+#include "engine_inputs.h"
 #include "reading_checks.h"
+#include "temperature_study.h"
 #include "verdicts.h"
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -114,6 +118,35 @@ QString fitSentence(const Outcomes& fit, const std::optional<engine::ClearanceSt
     return said.endsWith(u'。') ? said : said + u'。';
 }
 
+// The heat balance the tm study solves, and whether the tm assumed was close enough: the
+// textbook accepts it when it gives a t1 within 35 to 45 ℃, and otherwise gives its remedy.
+std::optional<SheetLine> balanceLine(const Design& design) {
+    const auto sweep =
+        engine::sweepTemperature(inputsOf(design), design.form1.text(form1::oilGrade));
+    if (!sweep || !sweep->balanced)
+        return std::nullopt;
+    QString said = u"进油温度为 %1 ℃ 时热平衡成立于 tm ≈ %2 ℃"_s.arg(
+        onPaper(engine::balanceInletTemperature), onPaper(std::round(*sweep->balanced * 10) / 10));
+    const std::optional<double> tm = design.form1.given(form1::meanTemperature);
+    const std::optional<double> t1 = design.form2.given(form2::inletTemperature);
+    Verdict verdict = Verdict::NotChecked;
+    if (!tm || !t1) {
+        said += u"；初取的 tm 尚未经进油温度校验"_s;
+    } else {
+        said += u"；初取 tm = %1 ℃，得 t1 = %2 ℃"_s.arg(onPaper(*tm), onPaper(*t1));
+        if (const auto miss = engine::inletMiss(*t1)) {
+            said += u"，"_s + engine::inletRemedy(*miss);
+            verdict = Verdict::Failed;
+        } else {
+            said += u"，在 35～45 ℃ 之内，初取值可用"_s;
+            verdict = Verdict::Passed;
+        }
+    }
+    SheetLine line = choiceLine(u"热平衡"_s, said);
+    line.verdict = verdict;
+    return line;
+}
+
 } // namespace
 
 void conclude(CalculationSheet& sheet, const Design& design, const ReadingChecks& readChecks,
@@ -143,6 +176,9 @@ void conclude(CalculationSheet& sheet, const Design& design, const ReadingChecks
             }
         }
     }
+    // Where the balance holds says the same as the inlet check, so it adds no verdict of its own.
+    if (const std::optional<SheetLine> balance = balanceLine(design))
+        sheet.conclusion.lines.append(*balance);
     // No fit to choose is a failure of the fit section, whatever its closest fit's ends say.
     const bool noFit = study && study->fits && !study->fits->chosenFit();
     sheet.overall = worse(own.verdict(), noFit ? Verdict::Failed : fit.verdict());

@@ -179,6 +179,7 @@ private slots:
             u"最大间隙时油膜校验：满足"_s,
             u"最小间隙时进油温度校验：满足"_s,
             u"最大间隙时进油温度校验：满足"_s,
+            u"热平衡：进油温度为 40 ℃ 时热平衡成立于 tm ≈ 47 ℃；初取 tm = 50 ℃，得 t1 = 42.98 ℃，在 35～45 ℃ 之内，初取值可用"_s,
             u"读数核对：ε = 0.6 与表五读数 ε ≈ 0.583 不符；Cμ = 3 与表六读数 Cμ ≈ 3.28 不符；Cq = 0.1 与表七读数 Cq ≈ 0.136 不符"_s,
             u"设计结论：材料验算、油膜厚度校验、进油温度校验均符合要求。按校验选用配合 H6/d6，其最小、最大间隙处的两项校验均满足。此外，ε、Cμ、Cq 的输入值与查表读数不符，须核对后重新计算。"_s,
         };
@@ -278,18 +279,23 @@ private slots:
         QTest::addColumn<QString>("tm");
         QTest::addColumn<QString>("cq");
         QTest::addColumn<QString>("remedy");
-        // tm 60 ℃: t1 = 60 − 14.04/2 ≈ 52.98 ℃. Cq 0.04: Δt ≈ 35.09, t1 ≈ 32.46 ℃.
+        QTest::addColumn<QString>("balanced");
+        // tm 60 ℃: t1 = 60 − 14.04/2 ≈ 52.98 ℃. Cq 0.04: Δt ≈ 35.09, t1 ≈ 32.46 ℃. The balance
+        // takes the tables' Cq, and ν 20 at the tm assumed: at 60 ℃ a thicker oil than at 50 ℃.
         QTest::newRow("too warm")
             << u"60"_s << u"0.1"_s
-            << u"t1 高于 45 ℃，轴承易于达到热平衡，承载能力尚有余量：应降低初取的平均油温 tm（也可适当加大间隙）后重新计算"_s;
+            << u"t1 高于 45 ℃，轴承易于达到热平衡，承载能力尚有余量：应降低初取的平均油温 tm（也可适当加大间隙）后重新计算"_s
+            << u"49.1"_s;
         QTest::newRow("too cold")
             << u"50"_s << u"0.04"_s
-            << u"t1 低于 35 ℃，轴承不易达到热平衡：应加大间隙，并适当降低轴颈和轴瓦的表面粗糙度后重新计算"_s;
+            << u"t1 低于 35 ℃，轴承不易达到热平衡：应加大间隙，并适当降低轴颈和轴瓦的表面粗糙度后重新计算"_s
+            << u"47"_s;
     }
     void inletRemedyByDirection() {
         QFETCH(QString, tm);
         QFETCH(QString, cq);
         QFETCH(QString, remedy);
+        QFETCH(QString, balanced);
         Design design;
         worked::attachReactions(design);
         worked::enterFirstWindow(design);
@@ -302,6 +308,14 @@ private slots:
         QCOMPARE(check.value, u"不符合温度要求：%1"_s.arg(remedy));
         QVERIFY2(sheet.summary.contains(remedy), qPrintable(sheet.summary));
         QVERIFY(!sheet.summary.contains(u"应另选配合或重新选择相对间隙ψ"_s));
+        // The conclusion gives where the balance holds, and the same remedy for the tm assumed.
+        const SheetLine balance = lineOf(sheet, u"结论"_s, u"热平衡"_s);
+        QCOMPARE(balance.verdict, Verdict::Failed);
+        QVERIFY2(
+            balance.value.startsWith(
+                u"进油温度为 40 ℃ 时热平衡成立于 tm ≈ %1 ℃；初取 tm = %2 ℃"_s.arg(balanced, tm)),
+            qPrintable(balance.value));
+        QVERIFY(balance.value.endsWith(remedy));
     }
 
     // What Δmin～Δmax gives for this ψ, said in a line: above 0.001125 the whole range lies
