@@ -17,15 +17,16 @@ std::optional<double> balanceError(const TemperaturePoint& point) {
     return *point.inletTemperature - balanceInletTemperature;
 }
 
-// Halves [low, high], across which t1 − 40 changes sign, down to a hundredth of a degree.
-double solveBetween(const Inputs& inputs, const QString& oilGrade, double low, double high,
-                    double lowError) {
+// Halves [low, high], across which t1 − 40 changes sign, down to a hundredth of a degree; none
+// where a tm between has no t1, so that no balance is claimed that was not found.
+std::optional<double> solveBetween(const Inputs& inputs, const QString& oilGrade, double low,
+                                   double high, double lowError) {
     for (int i = 0; i < 40 && high - low > 0.005; ++i) {
         const double middle = (low + high) / 2;
         const std::optional<double> error =
             balanceError(temperaturePointAt(inputs, oilGrade, middle));
         if (!error)
-            break;
+            return std::nullopt;
         if ((*error < 0) == (lowError < 0)) {
             low = middle;
             lowError = *error;
@@ -93,12 +94,12 @@ std::optional<TemperatureSweep> sweepTemperature(const Inputs& inputs, const QSt
         const std::optional<double> after = balanceError(sweep.points.at(i));
         if (!before || !after || (*before < 0) == (*after < 0))
             continue;
-        const double tm =
+        const std::optional<double> tm =
             *before == 0 ? sweep.points.at(i - 1).meanTemperature
                          : solveBetween(inputs, oilGrade, sweep.points.at(i - 1).meanTemperature,
                                         sweep.points.at(i).meanTemperature, *before);
-        if (!sweep.balanced ||
-            std::abs(tm - sweep.assumed) < std::abs(*sweep.balanced - sweep.assumed))
+        if (tm && (!sweep.balanced ||
+                   std::abs(*tm - sweep.assumed) < std::abs(*sweep.balanced - sweep.assumed)))
             sweep.balanced = tm;
     }
     return sweep;
