@@ -53,7 +53,9 @@ private slots:
         const engine::Inputs in = worked::inputs();
         const auto sweep = engine::sweepTemperature(in, worked32);
         QVERIFY(sweep && sweep->balanced);
-        QVERIFY2(*sweep->balanced > 45 && *sweep->balanced < 50,
+        // By hand, halving t1(tm) − 40 as computed in mapAgreesWithAHandComputation: 46.990 ℃
+        // (η steps with its fourth decimal, so t1 there is 39.998 ℃, not quite 40).
+        QVERIFY2(std::abs(*sweep->balanced - 46.990) < 0.01,
                  qPrintable(QString::number(*sweep->balanced)));
         const engine::TemperaturePoint there =
             engine::temperaturePointAt(in, worked32, *sweep->balanced);
@@ -85,6 +87,53 @@ private slots:
             QCOMPARE(cell.filmThickness, own.filmThickness);
             QCOMPARE(cell.passes(), own.passes());
         }
+    }
+
+    // Three points of the worked design's map against a computation by hand from the printed
+    // rows B/d = 1.0 of tables 5 to 7 and figure 4's two grade-32 lines (L-HL32 32/5.0 and
+    // L-TSA32 32/6.0 mm²/s at 40/100 ℃, Walther's straight line, their middle, scaled so that
+    // 50 ℃ gives the ν typed, 20): η = ρν to four decimals as the window shows it, v = 5.24 m/s
+    // as CF takes it, CF = ψ²·1000F/(2ηvB),
+    // ε, Cμ and Cq by straight lines between the printed columns, hmin = ψ·1000·d·(1−ε)/2,
+    // Δt = 0.8·Cμ·p/(c·ρ·Cq) with p = 1 MPa, t1 = tm − Δt/2.
+    void mapAgreesWithAHandComputation_data() {
+        QTest::addColumn<double>("psi");
+        QTest::addColumn<double>("tm");
+        QTest::addColumn<double>("nu");
+        QTest::addColumn<double>("hmin");
+        QTest::addColumn<double>("t1");
+        // ν 20, CF 1.1927, ε 0.5829, Cμ 3.4788, Cq 0.1334, Δt 12.197.
+        QTest::newRow("ψ 0.0015, tm 50 ℃") << 0.0015 << 50.0 << 20.0 << 31.285 << 43.901;
+        // ν 24.1865, η 0.0218, CF 0.6303, ε 0.4156, Cμ 5.7307, Cq 0.1050, Δt 25.540: too cold.
+        QTest::newRow("ψ 0.0012, tm 45 ℃") << 0.0012 << 45.0 << 24.1865 << 35.061 << 32.230;
+        // ν 16.7459, η 0.0151, CF 2.5277, ε 0.7532, Cμ 2.1160, Cq 0.1427, Δt 6.938: too warm.
+        QTest::newRow("ψ 0.002, tm 55 ℃") << 0.002 << 55.0 << 16.7459 << 24.675 << 51.531;
+    }
+    void mapAgreesWithAHandComputation() {
+        QFETCH(double, psi);
+        QFETCH(double, tm);
+        QFETCH(double, nu);
+        QFETCH(double, hmin);
+        QFETCH(double, t1);
+        // A map whose grid passes through the point.
+        const auto map =
+            engine::mapDesign(worked::inputs(), worked32, psi, psi * 2, tm, tm + 10, 2, 2);
+        QVERIFY(map);
+        const engine::TemperaturePoint& cell = map->at(0, 0);
+        QVERIFY(cell.viscosity && cell.filmThickness && cell.inletTemperature);
+        // The hand computation is written to three decimals; the window rounds hmin to four.
+        const auto near = [](double actual, double expected, double within) {
+            return std::abs(actual - expected) <= within
+                       ? QByteArray()
+                       : QByteArray::number(actual, 'g', 10) + " against " +
+                             QByteArray::number(expected, 'g', 10);
+        };
+        const QByteArray nuOff = near(*cell.viscosity, nu, 0.0001);
+        const QByteArray hminOff = near(*cell.filmThickness, hmin, 0.002);
+        const QByteArray t1Off = near(*cell.inletTemperature, t1, 0.002);
+        QVERIFY2(nuOff.isEmpty(), nuOff);
+        QVERIFY2(hminOff.isEmpty(), hminOff);
+        QVERIFY2(t1Off.isEmpty(), t1Off);
     }
 
     void noMapOverEmptySpans_data() {
