@@ -1,5 +1,7 @@
 #include "sheet_step_lines.h"
 
+#include <array>
+
 // The sheet's steps of the second window: the film, the thermal balance, friction, flow and
 // clearance.
 namespace bearing::report::steps {
@@ -126,23 +128,26 @@ SheetSection thermalSection(const Design& design, const Basics& x,
                             const ReadingChecks& readChecks) {
     const Form1Fields& f1 = design.form1;
     const Form2Fields& f2 = design.form2;
-    SheetSection section{u"六 热平衡计算"_s,
-                         {readOff(f2, readChecks, F2::Textmctx, u"由表六查得"_s)}};
-    if (const QString text = coefficientReading(readings::CoefficientTable::FrictionCharacteristic,
-                                                f1.text(F1::Textbd), f2.text(F2::Textybsl));
-        !text.isEmpty())
-        section.lines.append(reading(text));
-    if (auto panel = panelLine(f2, F2::Textyy, F2::Textyy1, F2::Textyy2, F2::Textccff1,
-                               F2::Textccff2, F2::Textccff, u"ε"_s, u"Cμ"_s))
-        section.lines.append(*panel);
-    section.lines.append(readOff(f2, readChecks, F2::Textcq, u"由表七查得"_s));
-    if (const QString text = coefficientReading(readings::CoefficientTable::FlowCoefficient,
-                                                f1.text(F1::Textbd), f2.text(F2::Textybsl));
-        !text.isEmpty())
-        section.lines.append(reading(text));
-    if (auto panel = panelLine(f2, F2::Textyyy, F2::Textyyy1, F2::Textyyy2, F2::Textccq1,
-                               F2::Textccq2, F2::Textccq, u"ε"_s, u"Cq"_s))
-        section.lines.append(*panel);
+    SheetSection section{u"六 热平衡计算"_s, {}};
+    // A coefficient read off its table by ε: the value, the program's own reading, the panel.
+    const auto readCoefficient = [&](Form2Id field, const QString& from,
+                                     readings::CoefficientTable table, const QString& symbol,
+                                     const std::array<Form2Id, 6>& panel) {
+        section.lines.append(readOff(f2, readChecks, field, from));
+        if (const QString text =
+                coefficientReading(table, f1.text(F1::Textbd), f2.text(F2::Textybsl));
+            !text.isEmpty())
+            section.lines.append(reading(text));
+        if (auto line = panelLine(f2, panel[0], panel[1], panel[2], panel[3], panel[4], panel[5],
+                                  u"ε"_s, symbol))
+            section.lines.append(*line);
+    };
+    readCoefficient(
+        F2::Textmctx, u"由表六查得"_s, readings::CoefficientTable::FrictionCharacteristic, u"Cμ"_s,
+        {F2::Textyy, F2::Textyy1, F2::Textyy2, F2::Textccff1, F2::Textccff2, F2::Textccff});
+    readCoefficient(
+        F2::Textcq, u"由表七查得"_s, readings::CoefficientTable::FlowCoefficient, u"Cq"_s,
+        {F2::Textyyy, F2::Textyyy1, F2::Textyyy2, F2::Textccq1, F2::Textccq2, F2::Textccq});
 
     const Operand cmu = operandOf(f2, F2::Textmctx);
     const Operand cq = operandOf(f2, F2::Textcq);
