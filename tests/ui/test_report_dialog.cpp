@@ -156,7 +156,9 @@ private slots:
     void savesWhereTheDialogSays() {
         SaveScene scene;
         QVERIFY(scene.ready());
-        auto& [x, w, dir] = scene;
+        UiFixture& x = scene.x;
+        [[maybe_unused]] Form2Window* w = scene.window;
+        [[maybe_unused]] QTemporaryDir& dir = scene.dir;
         DialogSeen seen;
         ModalAnswerer answerer(onSaveDialog([&](QFileDialog* dialog) {
             seen = look(dialog);
@@ -195,7 +197,9 @@ private slots:
     void allFilesEntryListsEveryFile() {
         SaveScene scene;
         QVERIFY(scene.ready());
-        auto& [x, w, dir] = scene;
+        UiFixture& x = scene.x;
+        [[maybe_unused]] Form2Window* w = scene.window;
+        [[maybe_unused]] QTemporaryDir& dir = scene.dir;
         for (const char* name : {"README", "old.txt", "data.dat"}) {
             QFile file(dir.filePath(QString::fromLatin1(name)));
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -235,7 +239,9 @@ private slots:
     void cancelWritesNothing() {
         SaveScene scene;
         QVERIFY(scene.ready());
-        auto& [x, w, dir] = scene;
+        UiFixture& x = scene.x;
+        [[maybe_unused]] Form2Window* w = scene.window;
+        [[maybe_unused]] QTemporaryDir& dir = scene.dir;
         // Anything but the save dialog fails the test at once, also while the press runs.
         UnexpectedModalGuard guard(
             [](QWidget* modal) { return qobject_cast<QFileDialog*>(modal); });
@@ -256,7 +262,9 @@ private slots:
     void failedWriteIsReported() {
         SaveScene scene;
         QVERIFY(scene.ready());
-        auto& [x, w, dir] = scene;
+        UiFixture& x = scene.x;
+        [[maybe_unused]] Form2Window* w = scene.window;
+        [[maybe_unused]] QTemporaryDir& dir = scene.dir;
         std::unique_ptr<ModalAnswerer> errorAnswerer;
         ModalAnswerer answerer(onSaveDialog([&](QFileDialog* dialog) {
             typeFileName(dialog, dir.path(), QStringLiteral("missing/design"));
@@ -288,7 +296,9 @@ private slots:
         QFETCH(QString, line23);
         SaveScene scene;
         QVERIFY(scene.ready());
-        auto& [x, w, dir] = scene;
+        UiFixture& x = scene.x;
+        [[maybe_unused]] Form2Window* w = scene.window;
+        [[maybe_unused]] QTemporaryDir& dir = scene.dir;
         const QString report = dir.filePath(QStringLiteral("design.txt"));
         {
             ModalAnswerer answerer(onSaveDialog([&](QFileDialog* dialog) {
@@ -368,7 +378,9 @@ private slots:
         QFETCH(bool, sheet);
         SaveScene scene;
         QVERIFY(scene.ready());
-        auto& [x, w, dir] = scene;
+        UiFixture& x = scene.x;
+        [[maybe_unused]] Form2Window* w = scene.window;
+        [[maybe_unused]] QTemporaryDir& dir = scene.dir;
         QString typeSeen;
         QString nameSeen;
         ModalAnswerer answerer(onSaveDialog([&](QFileDialog* dialog) {
@@ -400,7 +412,9 @@ private slots:
         QVERIFY(QLocale::system().language() != QLocale::Chinese);
         SaveScene scene;
         QVERIFY(scene.ready());
-        auto& [x, w, dir] = scene;
+        UiFixture& x = scene.x;
+        [[maybe_unused]] Form2Window* w = scene.window;
+        [[maybe_unused]] QTemporaryDir& dir = scene.dir;
         const QString file = dir.filePath(QStringLiteral("old.txt"));
         QVERIFY(writeAll(file, "an earlier report"));
         {
@@ -456,7 +470,9 @@ private slots:
         QFETCH(bool, byEnter);
         SaveScene scene;
         QVERIFY(scene.ready());
-        auto& [x, w, dir] = scene;
+        UiFixture& x = scene.x;
+        [[maybe_unused]] Form2Window* w = scene.window;
+        [[maybe_unused]] QTemporaryDir& dir = scene.dir;
         std::unique_ptr<ModalAnswerer> errorAnswerer;
         ModalAnswerer answerer(onSaveDialog([&](QFileDialog* dialog) {
             typeFileName(dialog, dir.path(), name);
@@ -504,7 +520,9 @@ private slots:
         QVERIFY(!userFolders.isEmpty());
         SaveScene scene;
         QVERIFY(scene.ready());
-        auto& [x, w, dir] = scene;
+        UiFixture& x = scene.x;
+        [[maybe_unused]] Form2Window* w = scene.window;
+        [[maybe_unused]] QTemporaryDir& dir = scene.dir;
         ModalAnswerer answerer(onSaveDialog([&](QFileDialog* dialog) {
             typeFileName(dialog, dir.path(), QStringLiteral("design"));
             clickDialogButton(dialog, QDialogButtonBox::Save);
@@ -525,7 +543,9 @@ private slots:
     void failedSheetKeepsTheOldFile() {
         SaveScene scene;
         QVERIFY(scene.ready());
-        auto& [x, w, dir] = scene;
+        UiFixture& x = scene.x;
+        [[maybe_unused]] Form2Window* w = scene.window;
+        [[maybe_unused]] QTemporaryDir& dir = scene.dir;
         const QString sheet = dir.filePath(QStringLiteral("design.pdf"));
         const QByteArray old = "%PDF-1.4 an earlier sheet\n";
         QVERIFY(writeAll(sheet, old));
