@@ -3,8 +3,9 @@
 # to make): the libraries, the fuzzers and the tests of the engine, the pictures and the
 # report, compiled with AddressSanitizer and UndefinedBehaviorSanitizer, warnings as errors;
 # those tests run, and each fuzzer a short while.
-# The windows' code (src/ui) is compiled only as far as the syntax, which is all clang must add
-# there to the g++ build; the windows' tests, the tools and the benchmarks only g++ builds.
+# The windows' code (src/ui, tests/ui), the tools and the benchmarks are compiled only as far
+# as the syntax, which is all clang must add there to the g++ build (clang 14 has its own
+# limits: it cannot capture a structured binding in a lambda, say).
 #   tools/clang-check.sh [jobs] [fuzz-seconds]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,12 +19,15 @@ generator=()
 cmake -S . -B "$build" "${generator[@]}" -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O0 -g1 -DNDEBUG" \
     -DBEARING_FUZZ=ON -DBEARING_WERROR=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
-    -DCMAKE_AUTOGEN_ORIGIN_DEPENDS=OFF >/dev/null
+    -DCMAKE_AUTOGEN_ORIGIN_DEPENDS=OFF -DBEARING_TOOLS=ON \
+    -DBEARING_BENCHMARKS="$( [ -f /usr/include/benchmark/benchmark.h ] && echo ON || echo OFF)" \
+    >/dev/null
 
-# The windows' library is not built here: only its moc output, for the syntax pass, which
-# without the origin dependencies asks for none of the windows' object files.
+# The windows' code is not built here: only Qt's moc output, for the syntax pass, which without
+# the origin dependencies asks for none of the windows' object files.
+mapfile -t generated < <(ninja -C "$build" -t targets all | sed -n 's/^\([^/]*_autogen\): phony$/\1/p')
 cmake --build "$build" -j "$jobs" --target fuzzers tests_core tests_pictures tests_report \
-    bearing_ui_autogen
+    "${generated[@]}"
 
 export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/fuzz/lsan.supp}
@@ -36,7 +40,7 @@ from concurrent.futures import ThreadPoolExecutor
 
 root = os.getcwd()
 units = [u for u in json.load(open(os.path.join(sys.argv[2], "compile_commands.json")))
-         if os.path.relpath(u["file"], root).startswith("src/ui/")]
+         if os.path.relpath(u["file"], root).startswith(("src/ui/", "tests/ui/", "tools/", "bench/"))]
 
 def check(unit):
     args = shlex.split(unit["command"]) if "command" in unit else unit["arguments"]
@@ -58,7 +62,8 @@ with ThreadPoolExecutor(int(sys.argv[1])) as pool:
         if code != 0:
             failed += 1
             print(f"clang: {name}\n{err}")
-print(f"clang-check: {len(units)} sources of the windows as far as the syntax, {failed} failed")
+print(f"clang-check: {len(units)} sources of the windows, tools and benchmarks as far as the "
+      f"syntax, {failed} failed")
 sys.exit(1 if failed else 0)
 PY
 
