@@ -83,6 +83,9 @@ std::optional<TemperatureSweep> sweepTemperature(const Inputs& inputs, const QSt
     sweep.from = span->low;
     sweep.to = span->high;
     sweep.assumed = inputs.meanTemperature;
+    sweep.clearanceRatio = inputs.relativeClearance;
+    sweep.viscosity = viscosityAt(inputs, oilGrade, inputs.meanTemperature);
+    sweep.assumedPoint = pointWith(inputs, inputs.meanTemperature, sweep.viscosity);
     sweep.permissibleFilm = evaluate(inputs).permissibleFilm;
     for (int i = 0; i < points; ++i)
         sweep.points.append(
@@ -119,7 +122,8 @@ std::optional<DesignMap> mapDesign(const Inputs& inputs, const QString& oilGrade
     if (columns < 2 || rows < 2 || !allFinite({psiFrom, psiTo, tmFrom, tmTo}) ||
         !(psiTo > psiFrom) || !(psiFrom > 0) || !(tmTo > tmFrom))
         return std::nullopt;
-    DesignMap map{psiFrom, psiTo, tmFrom, tmTo, columns, rows, {}};
+    DesignMap map{psiFrom, psiTo, tmFrom, tmTo,
+                  columns, rows,  {},     evaluate(inputs).permissibleFilm};
     map.cells.reserve(qsizetype(columns) * rows);
     Inputs at = inputs;
     for (int row = 0; row < rows; ++row) {
@@ -132,6 +136,14 @@ std::optional<DesignMap> mapDesign(const Inputs& inputs, const QString& oilGrade
         }
     }
     return map;
+}
+
+std::optional<DesignMap> mapDesignForOil(const Inputs& inputs, const QString& oilGrade,
+                                         double psiFrom, double psiTo, int columns, int rows) {
+    const std::optional<readings::Range> span = readings::viscositySpanFor(oilGrade);
+    if (!span)
+        return std::nullopt;
+    return mapDesign(inputs, oilGrade, psiFrom, psiTo, span->low, span->high, columns, rows);
 }
 
 } // namespace bearing::engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine.h"
+#include "viscosity.h"
 
 #include <QList>
 #include <QString>
@@ -33,7 +34,10 @@ inline constexpr double balanceInletTemperature = 40;
 struct TemperatureSweep {
     double from = 0; // the span of tm, ℃
     double to = 0;
-    double assumed = 0; // the design's own tm
+    double assumed = 0;            // the design's own tm
+    double clearanceRatio = 0;     // ψ, held
+    Viscosity viscosity;           // ν at the tm assumed, as the window works with it
+    TemperaturePoint assumedPoint; // the design at the tm assumed
     std::optional<double> permissibleFilm;
     QList<TemperaturePoint> points; // from `from` to `to`, evenly
     // Where the heat balance holds: the tm that gives t1 = 40 ℃, so that the mean temperature
@@ -62,6 +66,7 @@ struct DesignMap {
     int columns = 0;
     int rows = 0;
     QList<TemperaturePoint> cells; // row by row, from tmFrom up; each row from psiFrom across
+    std::optional<double> permissibleFilm; // [h], μm: the same at every point
 
     double psiAt(int column) const;
     double tmAt(int row) const;
@@ -77,5 +82,11 @@ inline constexpr int mapRows = 80;
 std::optional<DesignMap> mapDesign(const Inputs& inputs, const QString& oilGrade, double psiFrom,
                                    double psiTo, double tmFrom, double tmTo,
                                    int columns = mapColumns, int rows = mapRows);
+
+// The same over figure 4's span of tm for the oil, ψ from psiFrom to psiTo: the design map as
+// the window and the sheet draw it.
+std::optional<DesignMap> mapDesignForOil(const Inputs& inputs, const QString& oilGrade,
+                                         double psiFrom, double psiTo, int columns = mapColumns,
+                                         int rows = mapRows);
 
 } // namespace bearing::engine

@@ -2,6 +2,7 @@
 
 #include "engine_inputs.h"
 #include "numbers.h"
+#include "plot_axes.h"
 #include "verdicts.h"
 
 #include <QFontMetricsF>
@@ -17,40 +18,8 @@ namespace bearing::pictures {
 
 namespace {
 
-const QColor filmColour(0, 90, 170);
-const QColor permissibleColour(200, 30, 30);
-const QColor inletColour(190, 100, 0);
-const QColor passColour(40, 160, 70, 60);
-const QColor recommendedColour(120, 120, 120);
-const QColor fitColour(120, 40, 160);
-
-// Round steps for an axis: 1, 2 or 5 times a power of ten, about `count` of them over the span.
-double stepFor(double span, int count) {
-    const double raw = span / count;
-    const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    for (double m : {1.0, 2.0, 5.0, 10.0})
-        if (raw <= m * power)
-            return m * power;
-    return 10 * power;
-}
-
-QList<double> ticks(double from, double to, int count) {
-    QList<double> values;
-    if (!(to > from))
-        return values;
-    const double step = stepFor(to - from, count);
-    for (double v = std::ceil(from / step) * step; v <= to + step * 1e-9; v += step)
-        values << std::round(v / step) * step;
-    return values;
-}
-
-struct Range {
-    double low = 0;
-    double high = 1;
-};
-
 // The film plot's values: from 0 up to the thickest film or [h], whichever is more.
-Range filmRange(const engine::ClearanceSweep& sweep) {
+ValueRange filmRange(const engine::ClearanceSweep& sweep) {
     double high = sweep.permissibleFilm.value_or(0);
     for (const engine::SweepPoint& p : sweep.points)
         if (p.filmThickness)
@@ -59,7 +28,7 @@ Range filmRange(const engine::ClearanceSweep& sweep) {
 }
 
 // The inlet plot's values: at least 25 to 55 ℃, so that the band of 35 to 45 ℃ always shows.
-Range inletRange(const engine::ClearanceSweep& sweep) {
+ValueRange inletRange(const engine::ClearanceSweep& sweep) {
     double low = engine::coolestInletC - 10;
     double high = engine::warmestInletC + 10;
     for (const engine::SweepPoint& p : sweep.points)
@@ -70,36 +39,10 @@ Range inletRange(const engine::ClearanceSweep& sweep) {
     return {low, high};
 }
 
-double yOf(const QRectF& plot, const Range& range, double value) {
-    return plot.bottom() - plot.height() * (value - range.low) / (range.high - range.low);
-}
-
-void drawAxisLabels(QPainter& painter, const QRectF& area, const QRectF& plot, const Range& range,
-                    const QString& caption) {
-    const QFontMetricsF metrics(painter.font());
-    for (double v : ticks(range.low, range.high, 4)) {
-        const double y = yOf(plot, range, v);
-        painter.setPen(QPen(QColor(225, 225, 225), 0));
-        painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-        painter.setPen(Qt::black);
-        const QString text = formatSignificant(v, 6);
-        // Right-aligned to the plot; a value wider than the margin (absurd designs reach
-        // -200000 ℃) starts at the picture's edge instead of beyond it.
-        const double width = metrics.horizontalAdvance(text) + 2;
-        const double left = std::max(area.left(), plot.left() - width - 4);
-        painter.drawText(QRectF(left, y - metrics.height() / 2, width, metrics.height()),
-                         Qt::AlignRight | Qt::AlignVCenter, text);
-    }
-    painter.setPen(Qt::black);
-    painter.drawText(
-        QRectF(plot.left(), plot.top() - metrics.height() - 2, plot.width(), metrics.height()),
-        Qt::AlignLeft | Qt::AlignBottom, caption);
-}
-
 // A curve of the sweep, broken where it has no value.
 template <typename Value>
 void drawCurve(QPainter& painter, const ClearanceChartLayout& layout, const QRectF& plot,
-               const Range& range, const engine::ClearanceSweep& sweep, Value value,
+               const ValueRange& range, const engine::ClearanceSweep& sweep, Value value,
                const QColor& colour) {
     QPainterPath path;
     bool drawing = false;
@@ -124,21 +67,6 @@ void drawCurve(QPainter& painter, const ClearanceChartLayout& layout, const QRec
     painter.restore();
 }
 
-void drawLevel(QPainter& painter, const QRectF& plot, const Range& range, double value,
-               const QColor& colour, const QString& label) {
-    const double y = yOf(plot, range, value);
-    if (y < plot.top() || y > plot.bottom())
-        return;
-    painter.setPen(QPen(colour, 1.5, Qt::DashLine));
-    painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-    const QFontMetricsF metrics(painter.font());
-    painter.setPen(colour);
-    painter.drawText(QRectF(plot.right() - metrics.horizontalAdvance(label) - 4,
-                            y - metrics.height() - 1, metrics.horizontalAdvance(label) + 2,
-                            metrics.height()),
-                     Qt::AlignRight | Qt::AlignBottom, label);
-}
-
 } // namespace
 
 ClearanceChartLayout::ClearanceChartLayout(const QRectF& area, const engine::ClearanceSweep& sweep,
@@ -151,13 +79,8 @@ ClearanceChartLayout::ClearanceChartLayout(const QRectF& area, const engine::Cle
     const double right = area.right() - 10;
     // A title line, the answer and what the picture is worked out with, a caption above each
     // plot, the ψ labels and their caption below.
-    const auto linesOf = [&](const QString& text) {
-        const QRectF wrapped = metrics.boundingRect(QRectF(0, 0, std::max(1.0, area.width()), 1e6),
-                                                    Qt::TextWordWrap, text);
-        return std::clamp(std::round(wrapped.height() / metrics.lineSpacing()), 1.0, 3.0);
-    };
-    const double answerLines = linesOf(clearanceAnswer(sweep, fits));
-    const double basisLines = linesOf(basisText(sweep));
+    const double answerLines = wrappedLines(font, area.width(), clearanceAnswer(sweep, fits));
+    const double basisLines = wrappedLines(font, area.width(), basisText(sweep));
     answer_ = QRectF(area.left(), area.top() + line * 1.3, area.width(), line * 1.2 * answerLines);
     basis_ = QRectF(area.left(), answer_.bottom(), area.width(), line * 1.2 * basisLines);
     const double top = basis_.bottom() + line * 1.5;
@@ -217,27 +140,6 @@ void drawFitRange(QPainter& painter, const ClearanceChartLayout& layout,
     painter.restore();
 }
 
-// The ψ scale under the lower plot: each tick's label centred under it, but kept within the
-// picture at either end.
-void drawScale(QPainter& painter, const QRectF& area, const ClearanceChartLayout& layout,
-               const engine::ClearanceSweep& sweep, const QFontMetricsF& metrics) {
-    const QRectF inlet = layout.inletPlot();
-    painter.setPen(Qt::black);
-    for (double psi : ticks(sweep.from, sweep.to, 5)) {
-        const double x = layout.xOf(psi);
-        painter.drawLine(QPointF(x, inlet.bottom()), QPointF(x, inlet.bottom() + 4));
-        const QString text = psiText(psi);
-        const double w = metrics.horizontalAdvance(text) + 2;
-        const double left =
-            std::clamp(x - w / 2, area.left(), std::max(area.left(), area.right() - w));
-        painter.drawText(QRectF(left, inlet.bottom() + 4, w, metrics.height()), Qt::AlignCenter,
-                         text);
-    }
-    painter.drawText(
-        QRectF(inlet.right() - 30, inlet.bottom() + metrics.height() * 2.2, 30, metrics.height()),
-        Qt::AlignRight | Qt::AlignVCenter, u"ψ"_s);
-}
-
 // A ψ marked across both plots, with its label right of the line, or left of it where the
 // plot ends first.
 void drawVertical(QPainter& painter, const ClearanceChartLayout& layout, double psi,
@@ -267,8 +169,8 @@ void paintClearanceChart(QPainter& painter, const QRectF& area, const engine::Cl
     const ClearanceChartLayout layout(area, sweep, font, fits);
     const QRectF film = layout.filmPlot();
     const QRectF inlet = layout.inletPlot();
-    const Range filmValues = filmRange(sweep);
-    const Range inletValues = inletRange(sweep);
+    const ValueRange filmValues = filmRange(sweep);
+    const ValueRange inletValues = inletRange(sweep);
 
     QFont titleFont = font;
     titleFont.setBold(true);
@@ -294,8 +196,8 @@ void paintClearanceChart(QPainter& painter, const QRectF& area, const engine::Cl
         painter.setPen(QPen(Qt::black, 1));
         painter.drawRect(plot);
     }
-    drawAxisLabels(painter, area, film, filmValues, u"hmin、〔h〕/μm"_s);
-    drawAxisLabels(painter, area, inlet, inletValues, u"t1/℃"_s);
+    drawValueScale(painter, area, film, filmValues, u"hmin、〔h〕/μm"_s);
+    drawValueScale(painter, area, inlet, inletValues, u"t1/℃"_s);
     if (sweep.permissibleFilm)
         drawLevel(painter, film, filmValues, *sweep.permissibleFilm, permissibleColour,
                   u"〔h〕=%1"_s.arg(formatSignificant(*sweep.permissibleFilm, 4)));
@@ -310,7 +212,9 @@ void paintClearanceChart(QPainter& painter, const QRectF& area, const engine::Cl
         painter, layout, inlet, inletValues, sweep,
         [](const engine::SweepPoint& p) { return p.inletTemperature; }, inletColour);
 
-    drawScale(painter, area, layout, sweep, metrics);
+    drawAcrossScale(
+        painter, area, inlet, sweep.from, sweep.to,
+        [&layout](double psi) { return layout.xOf(psi); }, psiText, u"ψ"_s);
 
     // The current ψ, and what the user points at.
     const auto vertical = [&](double psi, const QPen& pen, const QString& label) {

@@ -2,6 +2,7 @@
 
 #include "field_store.h"
 #include "numbers.h"
+#include "temperature_chart.h"
 #include "verdicts.h"
 
 #include <cmath>
@@ -152,13 +153,7 @@ QString describePoint(const engine::ClearanceSweep& sweep, const engine::SweepPo
 }
 
 QString pointVerdict(const engine::SweepPoint& point) {
-    if (point.passes())
-        return u"均满足"_s;
-    if (!point.filmPasses || !point.inletTemperaturePasses)
-        return u"无法校验"_s;
-    if (!*point.filmPasses && !*point.inletTemperaturePasses)
-        return u"两项均不满足"_s;
-    return !*point.filmPasses ? u"hmin 不满足"_s : u"t1 不满足"_s;
+    return checksVerdict(point.filmPasses, point.inletTemperaturePasses);
 }
 
 QString psiText(double clearanceRatio) {

@@ -1,0 +1,374 @@
+#include "design_map_chart.h"
+
+#include "clearance_chart.h"
+#include "numbers.h"
+#include "plot_axes.h"
+#include "temperature_chart.h"
+#include "verdicts.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace bearing::pictures {
+
+namespace {
+
+const QColor designColour(0, 0, 0);
+
+// The quantity whose zero is a boundary, at a point of the map; none where it has no value.
+std::optional<double> boundaryValue(const engine::DesignMap& map, Boundary boundary,
+                                    const engine::TemperaturePoint& p) {
+    switch (boundary) {
+    case Boundary::Film:
+        if (!p.filmThickness || !map.permissibleFilm)
+            return std::nullopt;
+        return *p.filmThickness - *map.permissibleFilm;
+    case Boundary::Coolest:
+        return p.inletTemperature ? std::optional(*p.inletTemperature - engine::coolestInletC)
+                                  : std::nullopt;
+    case Boundary::Warmest:
+        return p.inletTemperature ? std::optional(*p.inletTemperature - engine::warmestInletC)
+                                  : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+QColor boundaryColour(Boundary boundary) {
+    return boundary == Boundary::Film ? filmColour : inletColour;
+}
+
+// The region's extent: the smallest and largest ψ and tm of its points.
+struct Extent {
+    double psiLow = 0;
+    double psiHigh = 0;
+    double tmLow = 0;
+    double tmHigh = 0;
+};
+
+std::optional<Extent> regionExtent(const engine::DesignMap& map) {
+    std::optional<Extent> extent;
+    for (int row = 0; row < map.rows; ++row)
+        for (int column = 0; column < map.columns; ++column) {
+            if (!map.at(column, row).passes())
+                continue;
+            const double psi = map.psiAt(column);
+            const double tm = map.tmAt(row);
+            if (!extent) {
+                extent = Extent{psi, psi, tm, tm};
+                continue;
+            }
+            extent->psiLow = std::min(extent->psiLow, psi);
+            extent->psiHigh = std::max(extent->psiHigh, psi);
+            extent->tmLow = std::min(extent->tmLow, tm);
+            extent->tmHigh = std::max(extent->tmHigh, tm);
+        }
+    return extent;
+}
+
+// The label of a boundary beside the middle one of its pieces, kept inside the plot and clear
+// of the labels already placed where it can be.
+void labelBoundary(QPainter& painter, const DesignMapLayout& layout, const QList<QLineF>& pieces,
+                   const QString& label, const QColor& colour, QList<QRectF>& placed) {
+    if (pieces.isEmpty())
+        return;
+    const QFontMetricsF metrics(painter.font());
+    const QRectF plot = layout.plot();
+    const QSizeF size(metrics.horizontalAdvance(label) + 6, metrics.height() + 2);
+    QRectF box;
+    // Tried from the middle piece outwards: the first place that overlaps no other label.
+    const qsizetype middle = pieces.size() / 2;
+    for (qsizetype k = 0; k < pieces.size(); k += std::max<qsizetype>(1, pieces.size() / 12)) {
+        const qsizetype i = (middle + k) % pieces.size();
+        const QPointF at = pieces.at(i).center();
+        const QPointF onPlot(layout.xOf(at.x()), layout.yOf(at.y()));
+        QRectF candidate(onPlot + QPointF(4, -size.height() - 2), size);
+        candidate.moveLeft(std::clamp(candidate.left(), plot.left() + 1,
+                                      std::max(plot.left() + 1, plot.right() - size.width() - 1)));
+        candidate.moveTop(std::clamp(candidate.top(), plot.top() + 1,
+                                     std::max(plot.top() + 1, plot.bottom() - size.height() - 1)));
+        if (box.isNull())
+            box = candidate;
+        if (std::none_of(placed.cbegin(), placed.cend(),
+                         [&candidate](const QRectF& r) { return r.intersects(candidate); })) {
+            box = candidate;
+            break;
+        }
+    }
+    placed << box;
+    painter.fillRect(box, QColor(255, 255, 255, 200));
+    painter.setPen(colour);
+    painter.drawText(box, Qt::AlignCenter, label);
+}
+
+} // namespace
+
+DesignMapMarks designMapMarksOf(const ClearanceChartMarks& clearance,
+                                const engine::ClearanceSweep& sweep,
+                                const std::optional<engine::TemperatureSweep>& temperatures) {
+    DesignMapMarks marks;
+    marks.designClearance = clearance.currentClearance;
+    marks.fitRange = clearance.fitRange;
+    marks.fitName = clearance.fitName;
+    marks.recommended = sweep.recommended;
+    if (temperatures)
+        marks.designPoint = temperatures->assumedPoint;
+    return marks;
+}
+
+DesignMapLayout::DesignMapLayout(const QRectF& area, const engine::DesignMap& map,
+                                 const DesignMapMarks& marks, const QFont& font)
+    : psiFrom_(map.psiFrom), psiTo_(map.psiTo > map.psiFrom ? map.psiTo : map.psiFrom + 1),
+      tmFrom_(map.tmFrom), tmTo_(map.tmTo > map.tmFrom ? map.tmTo : map.tmFrom + 1),
+      columns_(std::max(2, map.columns)), rows_(std::max(2, map.rows)) {
+    const QFontMetricsF metrics(font);
+    const double line = metrics.height();
+    const double left = area.left() + metrics.horizontalAdvance(u"00000"_s) + 10;
+    const double right = area.right() - 10;
+    const double answerLines = wrappedLines(font, area.width(), designMapAnswer(map, marks));
+    answer_ = QRectF(area.left(), area.top() + line * 1.3, area.width(), line * 1.2 * answerLines);
+    const double top = answer_.bottom() + line * 1.5;
+    const double bottom = area.bottom() - line * 4.2;
+    plot_ = QRectF(QPointF(left, top),
+                   QSizeF(std::max(10.0, right - left), std::max(10.0, bottom - top)));
+}
+
+double DesignMapLayout::xOf(double clearanceRatio) const {
+    return plot_.left() + plot_.width() * (clearanceRatio - psiFrom_) / (psiTo_ - psiFrom_);
+}
+
+double DesignMapLayout::yOf(double meanTemperature) const {
+    return plot_.bottom() - plot_.height() * (meanTemperature - tmFrom_) / (tmTo_ - tmFrom_);
+}
+
+int DesignMapLayout::columnAt(double x) const {
+    const double at = (x - plot_.left()) / plot_.width() * (columns_ - 1);
+    return std::clamp(int(std::lround(std::clamp(at, -1.0, double(columns_)))), 0, columns_ - 1);
+}
+
+int DesignMapLayout::rowAt(double y) const {
+    const double at = (plot_.bottom() - y) / plot_.height() * (rows_ - 1);
+    return std::clamp(int(std::lround(std::clamp(at, -1.0, double(rows_)))), 0, rows_ - 1);
+}
+
+QList<QLineF> boundaryPieces(const engine::DesignMap& map, Boundary boundary) {
+    QList<QLineF> pieces;
+    if (map.columns < 2 || map.rows < 2 || map.cells.size() < qsizetype(map.columns) * map.rows)
+        return pieces;
+    // Each square of four neighbouring points: where the quantity changes sign along a side,
+    // the crossing found by linear interpolation; two crossings make a piece, four two.
+    for (int row = 0; row + 1 < map.rows; ++row)
+        for (int column = 0; column + 1 < map.columns; ++column) {
+            const int corners[4][2] = {
+                {column, row}, {column + 1, row}, {column + 1, row + 1}, {column, row + 1}};
+            std::optional<double> values[4];
+            bool complete = true;
+            for (int k = 0; k < 4; ++k) {
+                values[k] = boundaryValue(map, boundary, map.at(corners[k][0], corners[k][1]));
+                complete = complete && values[k].has_value();
+            }
+            if (!complete)
+                continue;
+            QList<QPointF> crossings;
+            for (int k = 0; k < 4; ++k) {
+                const double a = *values[k];
+                const double b = *values[(k + 1) % 4];
+                if ((a < 0) == (b < 0))
+                    continue;
+                const double f = a / (a - b);
+                const double psiA = map.psiAt(corners[k][0]);
+                const double psiB = map.psiAt(corners[(k + 1) % 4][0]);
+                const double tmA = map.tmAt(corners[k][1]);
+                const double tmB = map.tmAt(corners[(k + 1) % 4][1]);
+                crossings << QPointF(psiA + f * (psiB - psiA), tmA + f * (tmB - tmA));
+            }
+            for (qsizetype k = 0; k + 1 < crossings.size(); k += 2)
+                pieces << QLineF(crossings.at(k), crossings.at(k + 1));
+        }
+    return pieces;
+}
+
+QString boundaryLabel(Boundary boundary) {
+    switch (boundary) {
+    case Boundary::Film:
+        return u"hmin=〔h〕"_s;
+    case Boundary::Coolest:
+        return u"t1=%1℃"_s.arg(FormatNumber(engine::coolestInletC));
+    case Boundary::Warmest:
+        return u"t1=%1℃"_s.arg(FormatNumber(engine::warmestInletC));
+    }
+    return {};
+}
+
+void paintDesignMap(QPainter& painter, const QRectF& area, const engine::DesignMap& map,
+                    const DesignMapMarks& marks, const QFont& font) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QFontMetricsF metrics(font);
+    const DesignMapLayout layout(area, map, marks, font);
+    const QRectF plot = layout.plot();
+
+    QFont titleFont = font;
+    titleFont.setBold(true);
+    painter.setFont(titleFont);
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(area.left(), area.top(), area.width(), metrics.height() * 1.3),
+                     Qt::AlignHCenter | Qt::AlignVCenter, designMapTitle);
+    painter.setFont(font);
+
+    // The region, a run of passing points a row at a time, each point standing for the
+    // rectangle half-way to its neighbours.
+    const double halfColumn = (map.psiTo - map.psiFrom) / (2.0 * std::max(1, map.columns - 1));
+    const double halfRow = (map.tmTo - map.tmFrom) / (2.0 * std::max(1, map.rows - 1));
+    QPainterPath region;
+    for (int row = 0; row < map.rows; ++row)
+        for (int column = 0; column < map.columns; ++column) {
+            if (!map.at(column, row).passes())
+                continue;
+            int last = column;
+            while (last + 1 < map.columns && map.at(last + 1, row).passes())
+                ++last;
+            const double x1 = layout.xOf(map.psiAt(column) - halfColumn);
+            const double x2 = layout.xOf(map.psiAt(last) + halfColumn);
+            const double y1 = layout.yOf(map.tmAt(row) + halfRow);
+            const double y2 = layout.yOf(map.tmAt(row) - halfRow);
+            region.addRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)));
+            column = last;
+        }
+    painter.save();
+    painter.setClipRect(plot);
+    painter.fillPath(region.simplified(), passColour);
+    painter.restore();
+
+    drawValueScale(painter, area, plot, {map.tmFrom, map.tmTo}, u"tm/℃"_s);
+    drawAcrossScale(
+        painter, area, plot, map.psiFrom, map.psiTo,
+        [&layout](double psi) { return layout.xOf(psi); }, psiText, u"ψ"_s);
+
+    // The recommended range: light lines through the plot and a bracket under the ψ labels.
+    if (marks.recommended) {
+        const double x1 =
+            std::clamp(layout.xOf(marks.recommended->lower), plot.left(), plot.right());
+        const double x2 = std::clamp(layout.xOf(marks.recommended->upper), x1, plot.right());
+        painter.setPen(QPen(recommendedColour, 1, Qt::DotLine));
+        for (double x : {x1, x2})
+            painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+        const double y = plot.bottom() + metrics.height() * 1.5;
+        painter.setPen(QPen(recommendedColour, 1.5));
+        painter.drawLine(QPointF(x1, y), QPointF(x2, y));
+        painter.drawLine(QPointF(x1, y - 4), QPointF(x1, y + 4));
+        painter.drawLine(QPointF(x2, y - 4), QPointF(x2, y + 4));
+        painter.drawText(QRectF(x1, y, x2 - x1, metrics.height() * 1.2), Qt::AlignCenter,
+                         u"推荐范围"_s);
+    }
+    // The fit's range, as a band over all tm.
+    if (marks.fitRange) {
+        const double x1 = std::clamp(layout.xOf(marks.fitRange->first), plot.left(), plot.right());
+        const double x2 = std::clamp(layout.xOf(marks.fitRange->second), x1, plot.right());
+        painter.save();
+        painter.setClipRect(plot.adjusted(-1, -1, 1, 1));
+        painter.setPen(QPen(fitColour, 1.5));
+        painter.setBrush(QColor(fitColour.red(), fitColour.green(), fitColour.blue(), 30));
+        painter.drawRect(QRectF(x1, plot.top(), x2 - x1, plot.height()));
+        painter.drawText(
+            QRectF(std::min(x1, plot.right() - 60) + 2, plot.top() + 2, 60, metrics.height()),
+            Qt::AlignLeft | Qt::AlignTop, marks.fitName);
+        painter.restore();
+    }
+
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(plot);
+
+    // The three boundaries, each with its label.
+    QList<QRectF> placed;
+    for (Boundary boundary : {Boundary::Film, Boundary::Coolest, Boundary::Warmest}) {
+        const QList<QLineF> pieces = boundaryPieces(map, boundary);
+        QList<QLineF> onPlot;
+        onPlot.reserve(pieces.size());
+        for (const QLineF& piece : pieces)
+            onPlot << QLineF(layout.xOf(piece.x1()), layout.yOf(piece.y1()), layout.xOf(piece.x2()),
+                             layout.yOf(piece.y2()));
+        painter.save();
+        painter.setClipRect(plot);
+        painter.setPen(QPen(boundaryColour(boundary), 2,
+                            boundary == Boundary::Film ? Qt::SolidLine : Qt::DashLine));
+        painter.drawLines(onPlot);
+        painter.restore();
+        labelBoundary(painter, layout, pieces, boundaryLabel(boundary), boundaryColour(boundary),
+                      placed);
+    }
+
+    // The design's point, and the point the user points at.
+    if (marks.designClearance && marks.designPoint) {
+        const QPointF at(layout.xOf(*marks.designClearance),
+                         layout.yOf(marks.designPoint->meanTemperature));
+        if (plot.contains(at)) {
+            painter.setPen(QPen(designColour, 1.5));
+            painter.setBrush(Qt::white);
+            painter.drawEllipse(at, 4.5, 4.5);
+            painter.drawLine(at - QPointF(7, 0), at + QPointF(7, 0));
+            painter.drawLine(at - QPointF(0, 7), at + QPointF(0, 7));
+            const QString label = u"本设计"_s;
+            const double w = metrics.horizontalAdvance(label) + 4;
+            const double left = at.x() + 8 + w <= plot.right() ? at.x() + 8 : at.x() - 8 - w;
+            const double top = std::clamp(at.y() - metrics.height() - 2, plot.top(),
+                                          std::max(plot.top(), plot.bottom() - metrics.height()));
+            painter.fillRect(QRectF(left, top, w, metrics.height()), QColor(255, 255, 255, 200));
+            painter.drawText(QRectF(left, top, w, metrics.height()), Qt::AlignCenter, label);
+        }
+    }
+    if (marks.probe) {
+        const double x = layout.xOf(map.psiAt(marks.probe->first));
+        const double y = layout.yOf(map.tmAt(marks.probe->second));
+        painter.setPen(QPen(QColor(0, 0, 0, 120), 1));
+        painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+        painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+    }
+
+    painter.setPen(Qt::black);
+    painter.drawText(layout.answerBox(), Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap,
+                     designMapAnswer(map, marks));
+    painter.restore();
+}
+
+QString designMapAnswer(const engine::DesignMap& map, const DesignMapMarks& marks) {
+    const std::optional<Extent> extent = regionExtent(map);
+    QString said = extent ? u"两项校验均满足的区域在 ψ = %1～%2、tm = %3～%4 ℃ 之内"_s.arg(
+                                psiText(extent->psiLow), psiText(extent->psiHigh),
+                                temperatureText(extent->tmLow), temperatureText(extent->tmHigh))
+                          : u"在所作范围内没有同时满足两项校验的 ψ 与 tm"_s;
+    if (marks.designClearance && marks.designPoint) {
+        const engine::TemperaturePoint& p = *marks.designPoint;
+        const QString verdict = checksVerdict(p.filmPasses, p.inletTemperaturePasses);
+        said += u"；本设计（ψ=%1，tm=%2 ℃）%3"_s.arg(
+            psiText(*marks.designClearance), temperatureText(p.meanTemperature),
+            p.passes() ? u"在区域内"_s : u"不在区域内（%1）"_s.arg(verdict));
+    }
+    return said;
+}
+
+QString describeMapCell(const engine::DesignMap& map, int column, int row) {
+    if (column < 0 || row < 0 || column >= map.columns || row >= map.rows)
+        return {};
+    return describeMapPoint(map.permissibleFilm, map.psiAt(column), map.at(column, row));
+}
+
+QString describeMapPoint(std::optional<double> permissibleFilm, double clearanceRatio,
+                         const engine::TemperaturePoint& point) {
+    const auto value = [](const std::optional<double>& v, const QString& unit) {
+        return v ? u"%1 %2"_s.arg(formatSignificant(*v, 4), unit) : u"—"_s;
+    };
+    return u"ψ=%1，tm=%2 ℃：hmin=%3（〔h〕=%4），t1=%5，%6"_s.arg(
+        psiText(clearanceRatio), temperatureText(point.meanTemperature),
+        value(point.filmThickness, u"μm"_s), value(permissibleFilm, u"μm"_s),
+        value(point.inletTemperature, u"℃"_s),
+        checksVerdict(point.filmPasses, point.inletTemperaturePasses));
+}
+
+} // namespace bearing::pictures
