@@ -1,55 +1,23 @@
 #pragma once
 
-#include "clearance_chart.h"
+#include "clearance_view.h"
 #include "design.h"
+#include "design_map_view.h"
+#include "temperature_view.h"
 
-#include <QPointer>
 #include <QWidget>
 
-#include <optional>
-
 class QLabel;
+class QTabWidget;
 
 namespace bearing::ui {
 
-// The clearance picture as a widget: the chart, a line under the pointer (or moved with the
-// arrow keys) whose values it says, and an accessible table of the sweep.
-class ClearanceView : public QWidget {
-    Q_OBJECT
+class DesignMapWorker;
 
-public:
-    explicit ClearanceView(QWidget* parent = nullptr);
-
-    void showSweep(std::optional<engine::ClearanceSweep> sweep, pictures::ClearanceChartMarks marks,
-                   std::optional<engine::FitChoice> fits = {});
-    const std::optional<engine::ClearanceSweep>& sweep() const { return sweep_; }
-    const std::optional<engine::FitChoice>& fits() const { return fits_; }
-    const pictures::ClearanceChartMarks& marks() const { return marks_; }
-    // What the ψ pointed at gives, in words; empty where nothing is pointed at.
-    QString probeText() const;
-    // Where the plots stand in the widget; none before a sweep.
-    std::optional<pictures::ClearanceChartLayout> chartLayout() const;
-
-signals:
-    void probeChanged(const QString& text);
-
-protected:
-    bool event(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    void probe(std::optional<double> clearanceRatio);
-    QRectF chartArea() const { return QRectF(rect()).adjusted(8, 8, -8, -8); }
-
-    std::optional<engine::ClearanceSweep> sweep_;
-    pictures::ClearanceChartMarks marks_;
-    std::optional<engine::FitChoice> fits_;
-};
-
-// "相对间隙ψ的选择": a window opened from the second window, that shows which ψ passes both of its
-// checks for the design as it stands, and follows every change of it. It writes no field.
+// The window opened from the second window (Alt+J) that shows, for the design as it stands and
+// following every change of it, which choices pass its two checks: ψ at the design's tm
+// ("相对间隙ψ的选择"), tm at the design's ψ ("平均油温tm的选择"), and both together
+// ("设计区域图（ψ–tm）"), a page each (Ctrl+Tab). It writes no field.
 class ClearanceWindow : public QWidget {
     Q_OBJECT
 
@@ -57,18 +25,29 @@ public:
     ClearanceWindow(const Design& design, QWidget* parent);
 
     ClearanceView* view() const { return view_; }
+    TemperatureView* temperatureView() const { return temperatureView_; }
+    DesignMapView* designMapView() const { return mapView_; }
+    QTabWidget* pages() const { return pages_; }
+    // The map of the design as it stands is still being worked out.
+    bool mapPending() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // Works the sweep out again for the design as it stands now.
+    // Works the pictures out again for the design as it stands now; the map off the GUI thread.
     void refresh();
+    // A page: the picture, the line that says its probe's values, and how to use it.
+    void addPage(ProbedView* view, const QString& tab, const QString& probeName,
+                 const QString& hint);
 
     const Design& design_;
+    QTabWidget* pages_;
     ClearanceView* view_;
-    QLabel* probe_;
+    TemperatureView* temperatureView_;
+    DesignMapView* mapView_;
+    DesignMapWorker* mapWorker_;
     bool refreshPending_ = false;
 };
 

@@ -1,0 +1,141 @@
+#include "clearance_view.h"
+
+#include "accessible_table.h"
+#include "numbers.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+using namespace Qt::StringLiterals;
+
+namespace bearing::ui {
+
+namespace {
+
+// The sweep as a table for a screen reader: ψ, hmin, [h], t1 and the verdict (in the words of
+// the line under the picture), every tenth point (and the last), which is as fine as one
+// listens to.
+charts::TableText tableTextOf(const std::optional<engine::ClearanceSweep>& sweep,
+                              const std::optional<engine::FitChoice>& fits) {
+    charts::TableText text;
+    text.title = pictures::clearanceChartTitle;
+    text.columns = 5;
+    text.headingRows = 1;
+    const QStringList headings{u"ψ"_s, u"hmin/μm"_s, u"〔h〕/μm"_s, u"t1/℃"_s, u"校验"_s};
+    for (int c = 0; c < text.columns; ++c)
+        text.cells << reference::Cell{0, c, 1, 1, headings.at(c)};
+    text.rows = 1;
+    if (!sweep)
+        return text;
+    text.title += u"："_s + pictures::clearanceAnswer(*sweep, fits);
+    const auto number = [](const std::optional<double>& v) {
+        return v ? formatSignificant(*v, 4) : u"—"_s;
+    };
+    for (qsizetype i = 0; i < sweep->points.size(); ++i) {
+        if (i % 10 != 0 && i != sweep->points.size() - 1)
+            continue;
+        const engine::SweepPoint& p = sweep->points.at(i);
+        const QStringList row{pictures::psiText(p.clearanceRatio), number(p.filmThickness),
+                              number(sweep->permissibleFilm), number(p.inletTemperature),
+                              pictures::pointVerdict(p)};
+        for (int c = 0; c < text.columns; ++c)
+            text.cells << reference::Cell{text.rows, c, 1, 1, row.at(c)};
+        ++text.rows;
+    }
+    return text;
+}
+
+QAccessibleInterface* viewFactory(const QString&, QObject* object) {
+    if (auto* view = qobject_cast<ClearanceView*>(object))
+        return new charts::AccessibleTable(view, tableTextOf(view->sweep(), view->fits()));
+    return nullptr;
+}
+
+} // namespace
+
+ClearanceView::ClearanceView(QWidget* parent)
+    : ProbedView(u"clearanceChart"_s, pictures::clearanceChartTitle, parent) {
+    static const bool installed = [] {
+        QAccessible::installFactory(viewFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+void ClearanceView::showSweep(std::optional<engine::ClearanceSweep> sweep,
+                              pictures::ClearanceChartMarks marks,
+                              std::optional<engine::FitChoice> fits) {
+    const std::optional<double> probe = marks_.probe;
+    sweep_ = std::move(sweep);
+    marks_ = std::move(marks);
+    fits_ = std::move(fits);
+    marks_.probe = probe;
+    // The table a screen reader may already hold follows the sweep.
+    if (auto* table =
+            dynamic_cast<charts::AccessibleTable*>(QAccessible::queryAccessibleInterface(this)))
+        table->setTableText(tableTextOf(sweep_, fits_));
+    sayProbe();
+}
+
+QString ClearanceView::probeText() const {
+    if (!sweep_)
+        return {};
+    // Before the user points anywhere: the design at its own ψ, as the window works it out.
+    if (!marks_.probe)
+        return sweep_->designPoint
+                   ? u"本设计 "_s + pictures::describePoint(*sweep_, *sweep_->designPoint)
+                   : QString();
+    const engine::SweepPoint* point = sweep_->nearest(*marks_.probe);
+    return point ? pictures::describePoint(*sweep_, *point) : QString();
+}
+
+void ClearanceView::probe(std::optional<double> clearanceRatio) {
+    marks_.probe = clearanceRatio;
+    sayProbe();
+}
+
+std::optional<pictures::ClearanceChartLayout> ClearanceView::chartLayout() const {
+    if (!sweep_)
+        return std::nullopt;
+    return pictures::ClearanceChartLayout(chartArea(), *sweep_, chartFont(), fits_);
+}
+
+void ClearanceView::paintEvent(QPaintEvent*) {
+    if (!sweep_) {
+        paintNothing(u"输入轴颈转速 n 和直径 d 后，即可按 ψ 的推荐范围作图"_s);
+        return;
+    }
+    QPainter painter(this);
+    pictures::paintClearanceChart(painter, chartArea(), *sweep_, marks_, chartFont(), fits_);
+}
+
+void ClearanceView::mouseMoveEvent(QMouseEvent* event) {
+    const std::optional<pictures::ClearanceChartLayout> layout = chartLayout();
+    if (!layout)
+        return;
+    const double x = event->position().x();
+    if (x < layout->filmPlot().left() || x > layout->filmPlot().right())
+        return;
+    probe(layout->clearanceAt(x));
+}
+
+void ClearanceView::keyPressEvent(QKeyEvent* event) {
+    // The arrow keys walk the ψ line across the sweep, a point at a time (Page keys ten).
+    if (!sweep_) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const double start = marks_.probe.value_or(marks_.currentClearance.value_or(sweep_->from));
+    const std::optional<double> to =
+        steppedBy(event->key(), start, sweep_->from, sweep_->to, int(sweep_->points.size()),
+                  Qt::Key_Left, Qt::Key_Right);
+    if (!to) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    probe(to);
+}
+
+} // namespace bearing::ui
