@@ -131,14 +131,8 @@ void paintPictures(const report::CalculationSheet& sheet, fuzz::Input& in) {
     font.setPixelSize(8 + in.byte() % 10);
     const QRectF area(0, 0, width, height);
     for (const report::SheetSection& section : sheet.sections)
-        for (const report::SheetFigure& figure : section.figures) {
-            if (const auto* chart = std::get_if<report::ClearanceFigure>(&figure.picture))
-                pictures::paintClearanceChart(painter, area, chart->sweep, chart->marks, font,
-                                              chart->fits);
-            else
-                pictures::paintBearingSketch(
-                    painter, area, std::get<pictures::BearingSketch>(figure.picture), font);
-        }
+        for (const report::SheetFigure& figure : section.figures)
+            report::paintSheetPicture(painter, area, figure.picture, font);
 }
 
 } // namespace
@@ -158,12 +152,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     second_window::attach(design);
     enter(design, in);
 
+    // Coarse studies: the full ones are most of a run's time and find nothing more in the
+    // setting of the sheet.
     const int points = 2 + in.byte() % 31;
     const int bandSamples = 2 + in.byte() % 31;
+    const int temperaturePoints = 2 + in.byte() % 31;
+    const int mapColumns = 2 + in.byte() % 15;
+    const int mapRows = 2 + in.byte() % 15;
     report::CalculationSheet sheet = report::calculationSheet(
         design, QDate(2024, 9, 1),
-        engine::studyClearance(inputsOf(design), design.form1.text(form1::oilGrade), points,
-                               bandSamples));
+        report::sheetStudiesOf(design,
+                               engine::studyClearance(inputsOf(design),
+                                                      design.form1.text(form1::oilGrade), points,
+                                                      bandSamples),
+                               temperaturePoints, mapColumns, mapRows));
     keepSomeSections(sheet, in);
     // To look at a reproducer's pages: BEARING_FUZZ_PDF=sheet.pdf fuzz_typeset crash-…
     if (const QString out = qEnvironmentVariable("BEARING_FUZZ_PDF"); !out.isEmpty()) {

@@ -18,6 +18,10 @@ CalculationSheet calculationSheet(const Design& design, QDate date) {
 
 CalculationSheet calculationSheet(const Design& design, QDate date,
                                   const std::optional<engine::ClearanceStudy>& study) {
+    return calculationSheet(design, date, sheetStudiesOf(design, study));
+}
+
+CalculationSheet calculationSheet(const Design& design, QDate date, const SheetStudies& studies) {
     CalculationSheet sheet;
     sheet.title = u"液体动力润滑径向滑动轴承设计计算说明书"_s;
     sheet.program = u"Varnek设计"_s;
@@ -32,8 +36,13 @@ CalculationSheet calculationSheet(const Design& design, QDate date,
     const ReadingChecks readChecks = readingChecksOf(design);
     sheet.sections = windowSteps(design, readChecks);
     const qsizetype fitSectionIndex = sheet.sections.size();
-    sheet.sections << fitSection(design, study) << resultsSection(design, study);
-    conclude(sheet, design, readChecks, fitSectionIndex, study);
+    sheet.sections << fitSection(design, studies) << resultsSection(design, studies.clearance);
+    conclude(sheet, design, readChecks, fitSectionIndex, studies);
+    // The figures are numbered in the order they stand.
+    int figure = 0;
+    for (SheetSection& section : sheet.sections)
+        for (SheetFigure& f : section.figures)
+            f.caption = u"图%1 %2"_s.arg(++figure).arg(f.caption);
     return sheet;
 }
 

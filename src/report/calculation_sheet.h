@@ -1,9 +1,8 @@
 #pragma once
 
-#include "bearing_sketch.h"
-#include "clearance_chart.h"
 #include "design.h"
 #include "paper_numbers.h"
+#include "sheet_figures.h"
 
 #include <QDate>
 #include <QList>
@@ -47,17 +46,9 @@ struct SheetLine {
     Verdict verdict = Verdict::NotChecked;
 };
 
-// The pictures of the sheet, each after its section's lines: the clearance picture for the
-// design, and a sketch of the bearing.
-struct ClearanceFigure {
-    engine::ClearanceSweep sweep;
-    pictures::ClearanceChartMarks marks;
-    std::optional<engine::FitChoice> fits;
-};
-
 struct SheetFigure {
-    std::variant<ClearanceFigure, pictures::BearingSketch> picture;
-    QString caption; // "图1 …"
+    SheetPicture picture;
+    QString caption; // "图1 …": the sheet numbers its figures in their order
 };
 
 // A ruled table of the sheet: its column headings, then its rows.
@@ -105,6 +96,8 @@ CalculationSheet calculationSheet(const Design& design, QDate date);
 // The same with the clearance study given: one worked out already, or a coarser one.
 CalculationSheet calculationSheet(const Design& design, QDate date,
                                   const std::optional<engine::ClearanceStudy>& study);
+// The same with all its studies given.
+CalculationSheet calculationSheet(const Design& design, QDate date, const SheetStudies& studies);
 
 // A line that states a choice or a remark, with a note where it has one.
 SheetLine choiceLine(const QString& name, const QString& value, const QString& note = {});

@@ -3,7 +3,7 @@
 #include "clearance_chart.h"
 #include "engine_inputs.h"
 #include "reading_checks.h"
-#include "temperature_study.h"
+#include "temperature_chart.h"
 #include "verdicts.h"
 
 #include <cmath>
@@ -120,13 +120,12 @@ QString fitSentence(const Outcomes& fit, const std::optional<engine::ClearanceSt
 
 // The heat balance the tm study solves, and whether the tm assumed was close enough: the
 // textbook accepts it when it gives a t1 within 35 to 45 ℃, and otherwise gives its remedy.
-std::optional<SheetLine> balanceLine(const Design& design) {
-    const auto sweep =
-        engine::sweepTemperature(inputsOf(design), design.form1.text(form1::oilGrade));
+std::optional<SheetLine> balanceLine(const Design& design,
+                                     const std::optional<engine::TemperatureSweep>& sweep) {
     if (!sweep || !sweep->balanced)
         return std::nullopt;
     QString said = u"进油温度为 %1 ℃ 时热平衡成立于 tm ≈ %2 ℃"_s.arg(
-        onPaper(engine::balanceInletTemperature), onPaper(std::round(*sweep->balanced * 10) / 10));
+        onPaper(engine::balanceInletTemperature), pictures::temperatureText(*sweep->balanced));
     const std::optional<double> tm = design.form1.given(form1::meanTemperature);
     const std::optional<double> t1 = design.form2.given(form2::inletTemperature);
     Verdict verdict = Verdict::NotChecked;
@@ -150,7 +149,8 @@ std::optional<SheetLine> balanceLine(const Design& design) {
 } // namespace
 
 void conclude(CalculationSheet& sheet, const Design& design, const ReadingChecks& readChecks,
-              qsizetype fitSectionIndex, const std::optional<engine::ClearanceStudy>& study) {
+              qsizetype fitSectionIndex, const SheetStudies& studies) {
+    const std::optional<engine::ClearanceStudy>& study = studies.clearance;
     sheet.conclusion = {u"结论"_s, {}};
     Outcomes own;
     Outcomes fit;
@@ -177,7 +177,7 @@ void conclude(CalculationSheet& sheet, const Design& design, const ReadingChecks
         }
     }
     // Where the balance holds says the same as the inlet check, so it adds no verdict of its own.
-    if (const std::optional<SheetLine> balance = balanceLine(design))
+    if (const std::optional<SheetLine> balance = balanceLine(design, studies.temperatures))
         sheet.conclusion.lines.append(*balance);
     // No fit to choose is a failure of the fit section, whatever its closest fit's ends say.
     const bool noFit = study && study->fits && !study->fits->chosenFit();

@@ -13,6 +13,6 @@ namespace bearing::report {
 // clearances of the fit the checks chose (or of the closest, where none passes, as `study`
 // says), and are spoken of apart.
 void conclude(CalculationSheet& sheet, const Design& design, const ReadingChecks& readChecks,
-              qsizetype fitSectionIndex, const std::optional<engine::ClearanceStudy>& study);
+              qsizetype fitSectionIndex, const SheetStudies& studies);
 
 } // namespace bearing::report

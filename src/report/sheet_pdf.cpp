@@ -205,8 +205,7 @@ private:
     // letters keep their proportions.
     Block figure(const SheetFigure& figure) const {
         const qreal width = width_;
-        const bool sketch = std::holds_alternative<pictures::BearingSketch>(figure.picture);
-        const qreal ratio = sketch ? 0.5 : 0.6;
+        const qreal ratio = heightRatio(figure.picture);
         const qreal height = width * ratio;
         const Paragraph caption({{figure.caption, fonts_.note, quiet}}, fonts_.note, device_, width,
                                 Qt::AlignHCenter);
@@ -220,12 +219,7 @@ private:
                     painter.translate(0, top);
                     painter.scale(width / screenWidth, width / screenWidth);
                     const QRectF area(0, 0, screenWidth, screenWidth * ratio);
-                    if (const auto* chart = std::get_if<ClearanceFigure>(&picture))
-                        pictures::paintClearanceChart(painter, area, chart->sweep, chart->marks,
-                                                      face, chart->fits);
-                    else
-                        pictures::paintBearingSketch(
-                            painter, area, std::get<pictures::BearingSketch>(picture), face);
+                    paintSheetPicture(painter, area, picture, face);
                     painter.restore();
                     caption.draw(painter, {0, top + height + mm(1)});
                 }};

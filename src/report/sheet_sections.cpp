@@ -269,6 +269,29 @@ void choiceLines(SheetSection& section, const engine::ClearanceStudy& study) {
                   << inletAtEnd(u"最大间隙"_s, fit->largest, study.sweep);
 }
 
+// The tm picture and the design map after the clearance picture, each with the sentence it
+// answers in.
+void studyFigures(SheetSection& section, const SheetStudies& studies,
+                  const pictures::ClearanceChartMarks& marks) {
+    if (studies.temperatures) {
+        section.lines << choiceLine(u"油温曲线"_s,
+                                    pictures::temperatureAnswer(*studies.temperatures),
+                                    pictures::temperatureBasis(*studies.temperatures));
+        section.figures << SheetFigure{TemperatureFigure{*studies.temperatures},
+                                       u"平均油温tm与最小油膜厚度、进油温度"_s};
+    }
+    if (studies.map && studies.clearance) {
+        const pictures::DesignMapMarks mapMarks =
+            pictures::designMapMarksOf(marks, studies.clearance->sweep, studies.temperatures);
+        section.lines << choiceLine(
+            u"设计区域"_s, pictures::designMapAnswer(*studies.map, mapMarks),
+            u"阴影为 hmin ≥ 〔h〕且 %1 ℃ ≤ t1 ≤ %2 ℃ 的 ψ 与 tm"_s.arg(
+                onPaper(engine::coolestInletC), onPaper(engine::warmestInletC)));
+        section.figures << SheetFigure{DesignMapFigure{*studies.map, mapMarks},
+                                       pictures::designMapTitle};
+    }
+}
+
 } // namespace
 
 QString chosenFitName(const std::optional<engine::ClearanceStudy>& study) {
@@ -276,7 +299,8 @@ QString chosenFitName(const std::optional<engine::ClearanceStudy>& study) {
     return fit ? fits::fitName(fit->fit) : QString();
 }
 
-SheetSection fitSection(const Design& design, const std::optional<engine::ClearanceStudy>& study) {
+SheetSection fitSection(const Design& design, const SheetStudies& studies) {
+    const std::optional<engine::ClearanceStudy>& study = studies.clearance;
     SheetSection section{u"八 配合选择与间隙验算"_s, {}};
     const std::optional<double> d = design.form1.given(form1::journalDiameter);
     const std::optional<double> psi = design.form1.given(form1::relativeClearance);
@@ -302,7 +326,8 @@ SheetSection fitSection(const Design& design, const std::optional<engine::Cleara
     section.lines << choiceLine(u"曲线"_s, pictures::clearanceAnswer(study->sweep, study->fits),
                                 pictures::basisText(study->sweep));
     section.figures << SheetFigure{ClearanceFigure{study->sweep, marks, study->fits},
-                                   u"图1 相对间隙ψ与最小油膜厚度、进油温度"_s};
+                                   u"相对间隙ψ与最小油膜厚度、进油温度"_s};
+    studyFigures(section, studies, marks);
     return section;
 }
 
@@ -358,7 +383,7 @@ SheetSection resultsSection(const Design& design,
         sketch.clearanceMm = f2.given(form2::diametralClearance);
         sketch.eccentricity = f2.given(form2::eccentricity);
         sketch.filmThicknessUm = f2.given(form2::filmThickness);
-        section.figures << SheetFigure{sketch, u"图2 轴承示意图（间隙按比例放大画出）"_s};
+        section.figures << SheetFigure{sketch, u"轴承示意图（间隙按比例放大画出）"_s};
     }
     return section;
 }

@@ -15,8 +15,9 @@ QString chosenFitName(const std::optional<engine::ClearanceStudy>& study);
 // ψ; where both checks pass, in ψ and in mm; the fits looked at as a table (limits, clearances,
 // the checks at both ends); the fit the checks choose with its four end checks, or plainly that
 // none passes and the one that comes closest with what fails where; the clearance picture with
-// the fit marked. Without a bore or a ψ it says what is missing.
-SheetSection fitSection(const Design& design, const std::optional<engine::ClearanceStudy>& study);
+// the fit marked, the tm picture and the design map, each with its answer. Without a bore or a
+// ψ it says what is missing.
+SheetSection fitSection(const Design& design, const SheetStudies& studies);
 
 // "九 主要设计结果": the design's main results in one table, with the fit chosen, and a sketch of
 // the bearing.

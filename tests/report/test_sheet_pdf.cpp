@@ -320,6 +320,13 @@ private slots:
             u"最大间隙时进油温度校验"_s,
             u"t1 = 44.85 ℃，35 ℃ ≤ t1 ≤ 45 ℃ 满足"_s,
             u"图1 相对间隙ψ与最小油膜厚度、进油温度"_s,
+            u"平均油温tm的选择"_s,
+            u"热平衡 tm≈47℃"_s,
+            u"图2 平均油温tm与最小油膜厚度、进油温度"_s,
+            u"设计区域图（ψ–tm）"_s,
+            u"hmin=〔h〕"_s,
+            u"本设计"_s,
+            u"图3 设计区域图（ψ–tm）"_s,
             u"九 主要设计结果"_s,
             u"项目 符号 数值 单位"_s,
             u"轴颈直径 d 100 mm"_s,
@@ -331,7 +338,7 @@ private slots:
             u"e=0.045 mm"_s,
             u"hmin=30 μm"_s,
             u"B=100 mm"_s,
-            u"图2 轴承示意图"_s,
+            u"图4 轴承示意图"_s,
         };
         QCOMPARE(pdf::firstOutOfOrder(text, items).value_or(QString()), QString());
         // No power written with a caret, no number in E notation, no point left dangling.
@@ -385,7 +392,7 @@ private slots:
         const auto px = [](double millimetres) { return int(millimetres / 25.4 * dpi); };
         int sketchPage = 0;
         for (int page = 1; page <= count; ++page) {
-            if (pageText(path, page).contains(u"图2"_s))
+            if (pageText(path, page).contains(u"图4"_s))
                 sketchPage = page;
             const QString prefix = x.dir.filePath(u"page%1"_s.arg(page));
             QVERIFY(pdf::run(u"pdftoppm"_s, {u"-r"_s, QString::number(dpi), u"-f"_s,
