@@ -1,5 +1,6 @@
 // Start-up (the first window built and shown) and a whole design typed through the windows.
 #include "app_desktop.h"
+#include "clearance_window.h"
 #include "design.h"
 #include "first_window.h"
 #include "form1_window.h"
@@ -8,8 +9,10 @@
 #include "second_window.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -66,3 +69,62 @@ static void wholeDesign(benchmark::State& state) {
     }
 }
 BENCHMARK(wholeDesign)->Unit(benchmark::kMillisecond);
+
+// One key typed into a field of the second window with the clearance window open on one of its
+// pages (the argument): the key through the entry filter, the reactions, the window's pictures
+// worked out again (the design map handed to its thread) and what is shown painted. The key
+// never waits for the map; a map that comes meanwhile is painted within the keys measured.
+static void keystrokeWithStudiesOpen(benchmark::State& state) {
+    Program p;
+    auto* f1 = p.desktop.form1();
+    f1->show();
+    const std::pair<Form1Id, const char*> form1Inputs[] = {
+        {Form1Id::Textf, "10000"}, {Form1Id::Textn, "1000"},    {Form1Id::Textd, "100"},
+        {Form1Id::Textbd, "1"},    {Form1Id::Textjx, "0.0015"}, {Form1Id::Textmd, "900"},
+        {Form1Id::Textcp, "1900"}, {Form1Id::Texttm, "50"},     {Form1Id::Textyunn, "20"}};
+    for (const auto& [id, text] : form1Inputs)
+        type(f1->widgetFor(id), text);
+    auto* oils = qobject_cast<QComboBox*>(f1->widgetFor(Form1Id::Cmb5));
+    oils->setFocus();
+    while (oils->currentText() != QStringLiteral("L-FD32") &&
+           oils->currentIndex() + 1 < oils->count())
+        QTest::keyClick(oils->lineEdit(), Qt::Key_Down);
+    QTest::mouseClick(f1->widgetFor(Form1Id::Command2), Qt::LeftButton);
+    auto* f2 = p.desktop.form2();
+    QTest::mouseClick(f2->widgetFor(Form2Id::Command1), Qt::LeftButton);
+    type(f2->widgetFor(Form2Id::Textybsl), "0.6");
+    QWidget* field = f2->widgetFor(Form2Id::Texts);
+    type(field, "2");
+    QTest::mouseClick(f2->findChild<QWidget*>(QStringLiteral("clearanceChartButton")),
+                      Qt::LeftButton);
+    ui::ClearanceWindow* studies = f2->clearanceWindow();
+    if (!QTest::qWaitFor([studies] { return studies->isVisible(); })) {
+        state.SkipWithError("the clearance window did not open");
+        return;
+    }
+    studies->pages()->setCurrentIndex(int(state.range(0)));
+    if (!QTest::qWaitFor([studies] { return !studies->mapPending(); }, 10000)) {
+        state.SkipWithError("the design map did not come");
+        return;
+    }
+    QApplication::processEvents();
+    bool typed = false;
+    for (auto _ : state) {
+        // S typed anew, a key at a time: "2" becomes "21", then "2" again.
+        if (typed)
+            QTest::keyClick(field, Qt::Key_Backspace);
+        else
+            QTest::keyClick(field, Qt::Key_1);
+        typed = !typed;
+        QApplication::processEvents();
+    }
+    if (!QTest::qWaitFor([studies] { return !studies->mapPending(); }, 10000))
+        state.SkipWithError("the design map did not come after the keys");
+    studies->hide();
+}
+BENCHMARK(keystrokeWithStudiesOpen)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2);

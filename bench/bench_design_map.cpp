@@ -23,6 +23,19 @@ static void designMap(benchmark::State& state) {
 }
 BENCHMARK(designMap)->Args({engine::mapColumns, engine::mapRows})->Unit(benchmark::kMillisecond);
 
+// The map as the window asks for it: its span of tm found first on a coarse map of 16 × 61
+// points over figure 4's whole span, then 120 × 80 points over that span.
+static void designMapForOil(benchmark::State& state) {
+    engine::Inputs in = worked::inputs();
+    const QString grade = QStringLiteral("L-FD32");
+    for (auto _ : state) {
+        auto map = engine::mapDesignForOil(in, grade, 0.0005, 0.0025);
+        benchmark::DoNotOptimize(map);
+        in.load += 1;
+    }
+}
+BENCHMARK(designMapForOil)->Unit(benchmark::kMillisecond);
+
 // The tm picture's sweep with its balance.
 static void temperatureSweep(benchmark::State& state) {
     engine::Inputs in = worked::inputs();

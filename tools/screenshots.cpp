@@ -18,6 +18,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -95,6 +96,16 @@ int main(int argc, char** argv) {
     ui::ClearanceWindow* clearance = f2->clearanceWindow();
     QTest::qWait(200);
     clearance->grab().save(dir.filePath(QStringLiteral("clearance.png")));
+    // Its other pages, reached as by Ctrl+Tab; the map is waited for, as it comes from a thread.
+    clearance->pages()->setCurrentIndex(1);
+    QTest::qWait(100);
+    clearance->grab().save(dir.filePath(QStringLiteral("clearance-tm.png")));
+    clearance->pages()->setCurrentIndex(2);
+    if (!QTest::qWaitFor([clearance] { return !clearance->mapPending(); }, 5000))
+        qWarning("the design map took more than 5 s");
+    QTest::qWait(100);
+    clearance->grab().save(dir.filePath(QStringLiteral("clearance-map.png")));
+    clearance->pages()->setCurrentIndex(0);
     clearance->hide();
 
     // The sheet that "保存主要参数" writes under a .pdf name.

@@ -2,6 +2,7 @@
 
 #include "numbers.h"
 #include "readings.h"
+#include "verdicts.h"
 #include "viscosity.h"
 
 #include <cmath>
@@ -143,7 +144,34 @@ std::optional<DesignMap> mapDesignForOil(const Inputs& inputs, const QString& oi
     const std::optional<readings::Range> span = readings::viscositySpanFor(oilGrade);
     if (!span)
         return std::nullopt;
-    return mapDesign(inputs, oilGrade, psiFrom, psiTo, span->low, span->high, columns, rows);
+    // Figure 4 spans 150 ℃ and the region lies within a few degrees of 35 to 45 ℃ of t1: the
+    // map is drawn where t1 comes within 10 ℃ of that band at some ψ, as a coarse map over the
+    // whole span finds it, so that its rows fall where the region is.
+    double low = span->low;
+    double high = span->high;
+    if (const auto coarse =
+            mapDesign(inputs, oilGrade, psiFrom, psiTo, span->low, span->high, 16, 61)) {
+        std::optional<std::pair<double, double>> near;
+        for (int row = 0; row < coarse->rows; ++row)
+            for (int column = 0; column < coarse->columns; ++column) {
+                const std::optional<double> t1 = coarse->at(column, row).inletTemperature;
+                if (!t1 || *t1 < coolestInletC - 10 || *t1 > warmestInletC + 10)
+                    continue;
+                const double tm = coarse->tmAt(row);
+                near = near ? std::pair{std::min(near->first, tm), std::max(near->second, tm)}
+                            : std::pair{tm, tm};
+            }
+        if (near) {
+            const double step = (span->high - span->low) / (coarse->rows - 1);
+            low = std::max(span->low, near->first - step);
+            high = std::min(span->high, near->second + step);
+            // At least 20 ℃ high, where the span allows it.
+            const double grow = std::max(0.0, 20 - (high - low)) / 2;
+            low = std::max(span->low, low - grow);
+            high = std::min(span->high, high + grow);
+        }
+    }
+    return mapDesign(inputs, oilGrade, psiFrom, psiTo, low, high, columns, rows);
 }
 
 } // namespace bearing::engine

@@ -83,8 +83,9 @@ std::optional<DesignMap> mapDesign(const Inputs& inputs, const QString& oilGrade
                                    double psiTo, double tmFrom, double tmTo,
                                    int columns = mapColumns, int rows = mapRows);
 
-// The same over figure 4's span of tm for the oil, ψ from psiFrom to psiTo: the design map as
-// the window and the sheet draw it.
+// The design map as the window and the sheet draw it: ψ from psiFrom to psiTo, tm over the part
+// of figure 4's span for the oil where t1 comes near 35 to 45 ℃ (all of it where t1 nowhere
+// does).
 std::optional<DesignMap> mapDesignForOil(const Inputs& inputs, const QString& oilGrade,
                                          double psiFrom, double psiTo, int columns = mapColumns,
                                          int rows = mapRows);

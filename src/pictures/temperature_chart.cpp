@@ -68,10 +68,10 @@ void drawCurve(QPainter& painter, const TemperatureChartLayout& layout, const QR
     painter.restore();
 }
 
-// A tm marked across both plots, its label at the top of the lower plot, right of the line or
-// left of it where the plot ends first; `row` puts a second label under the first.
+// A tm marked across both plots, its label at the top of the lower plot, on the side asked for
+// where it fits there, else on the other; `row` puts a second label under the first.
 void drawVertical(QPainter& painter, const TemperatureChartLayout& layout, double tm,
-                  const QPen& pen, const QString& label, int row) {
+                  const QPen& pen, const QString& label, int row, bool leftOfLine = false) {
     const QRectF film = layout.filmPlot();
     const QRectF inlet = layout.inletPlot();
     const double x = layout.xOf(tm);
@@ -81,8 +81,10 @@ void drawVertical(QPainter& painter, const TemperatureChartLayout& layout, doubl
         return;
     const QFontMetricsF metrics(painter.font());
     const double width = metrics.horizontalAdvance(label) + 4;
+    const bool rightFits = x + 3 + width <= inlet.right();
+    const bool leftFits = x - 3 - width >= inlet.left();
     const double left =
-        x + 3 + width <= inlet.right() ? x + 3 : std::max(inlet.left(), x - 3 - width);
+        (leftOfLine && leftFits) || !rightFits ? std::max(inlet.left(), x - 3 - width) : x + 3;
     painter.drawText(
         QRectF(left, inlet.top() + 2 + row * metrics.height(), width, metrics.height()),
         Qt::AlignLeft | Qt::AlignTop, label);
@@ -175,7 +177,8 @@ void paintTemperatureChart(QPainter& painter, const QRectF& area,
     const auto inSpan = [&sweep](double tm) { return tm >= sweep.from && tm <= sweep.to; };
     if (sweep.balanced && inSpan(*sweep.balanced)) {
         drawVertical(painter, layout, *sweep.balanced, QPen(balanceColour, 1.5),
-                     u"热平衡 tm≈%1℃"_s.arg(temperatureText(*sweep.balanced)), 0);
+                     u"热平衡 tm≈%1℃"_s.arg(temperatureText(*sweep.balanced)), 0,
+                     *sweep.balanced < sweep.assumed);
         // Where it holds, t1 is 40 ℃.
         const QPointF at(layout.xOf(*sweep.balanced),
                          yOf(inlet, inletValues, engine::balanceInletTemperature));
@@ -185,7 +188,8 @@ void paintTemperatureChart(QPainter& painter, const QRectF& area,
     }
     if (inSpan(sweep.assumed))
         drawVertical(painter, layout, sweep.assumed, QPen(Qt::black, 1.5, Qt::DashLine),
-                     u"初取 tm=%1℃"_s.arg(temperatureText(sweep.assumed)), 1);
+                     u"初取 tm=%1℃"_s.arg(temperatureText(sweep.assumed)), 1,
+                     sweep.balanced && *sweep.balanced > sweep.assumed);
     if (probe && inSpan(*probe))
         drawVertical(painter, layout, *probe, QPen(QColor(0, 0, 0, 120), 1), {}, 0);
 

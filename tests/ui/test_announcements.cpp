@@ -12,8 +12,12 @@ namespace {
 
 // The events the program sends, with the object each is about.
 QList<std::pair<QObject*, QAccessible::Event>> heardEvents;
+// The child each focus event names: a cell of a table, say.
+QList<std::pair<QObject*, int>> heardFocus;
 void hear(QAccessibleEvent* event) {
     heardEvents.append({event->object(), event->type()});
+    if (event->type() == QAccessible::Focus)
+        heardFocus.append({event->object(), event->child()});
 }
 
 bool heard(QObject* object, QAccessible::Event kind) {
@@ -81,6 +85,32 @@ private slots:
         heardEvents.clear();
         QTest::keyClick(x.f1(Form1Id::Textd), Qt::Key_Backspace);
         QVERIFY(heard(psi, QAccessible::DescriptionChanged));
+    }
+
+    // The point of the design map moved by keys is told as the table's current cell, the one
+    // the point is nearest of those the table holds; what it says is the picture's description.
+    void designMapCellIsTold() {
+        UiFixture x;
+        ui::Form2Window* second = reachWorkedSecondWindow(x);
+        QVERIFY(second);
+        ui::ClearanceWindow* window = openStudiesByKeys(second);
+        QVERIFY(window);
+        window->pages()->setCurrentIndex(2);
+        ui::DesignMapView* view = window->designMapView();
+        QAccessibleInterface* map = accessible(view);
+        QAccessibleTableInterface* table = map->tableInterface();
+        QVERIFY(table);
+        heardFocus.clear();
+        QTest::keyClick(view, Qt::Key_Home);
+        for (int i = 0; i < 8; ++i)
+            QTest::keyClick(view, Qt::Key_PageDown);
+        QVERIFY(!heardFocus.isEmpty());
+        QCOMPARE(heardFocus.last().first, view);
+        QCOMPARE(heardFocus.last().second, map->indexOfChild(table->cellAt(1, 1)));
+        for (int i = 0; i < 9; ++i)
+            QTest::keyClick(view, Qt::Key_Right);
+        QCOMPARE(heardFocus.last().second, map->indexOfChild(table->cellAt(1, 2)));
+        QCOMPARE(map->text(QAccessible::Description), view->probeText());
     }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app_desktop.h"
+#include "clearance_window.h"
 #include "design.h"
 #include "first_window.h"
 #include "form1_window.h"
@@ -142,3 +143,30 @@ public:
 private:
     QTimer timer_;
 };
+
+// The worked conditions typed and the worked oil chosen, the second window reached and its
+// first step taken: a design the clearance window's three pages all draw.
+inline bearing::ui::Form2Window* reachWorkedSecondWindow(UiFixture& x) {
+    typeWorkedConditions(x);
+    auto* oils = x.f1<QComboBox>(bearing::Form1Id::Cmb5);
+    oils->setFocus();
+    while (oils->currentText() != QStringLiteral("L-FD32") &&
+           oils->currentIndex() + 1 < oils->count())
+        QTest::keyClick(oils->lineEdit(), Qt::Key_Down);
+    bearing::ui::Form2Window* second = clickNextStep(x);
+    if (!second || !QTest::qWaitForWindowActive(second))
+        return nullptr;
+    QTest::mouseClick(x.f2<QAbstractButton>(bearing::Form2Id::Command1), Qt::LeftButton);
+    return second;
+}
+
+// The clearance window opened by Alt+J from the field that has the focus, once its design map
+// (worked out off the GUI thread) is there; none where it does not come.
+inline bearing::ui::ClearanceWindow* openStudiesByKeys(bearing::ui::Form2Window* second) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_J, Qt::AltModifier);
+    bearing::ui::ClearanceWindow* window = second->clearanceWindow();
+    const bool shown = QTest::qWaitFor([window] { return window->isVisible(); }) &&
+                       QTest::qWaitFor([window] { return !window->mapPending(); }, 10000) &&
+                       window->designMapView()->map().has_value();
+    return shown ? window : nullptr;
+}

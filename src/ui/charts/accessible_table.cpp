@@ -96,8 +96,11 @@ QString AccessibleTable::text(QAccessible::Text t) const {
     case QAccessible::Name:
         return text_.title;
     case QAccessible::Description: {
-        // What the picture points at, then (for figure 4) what it shows, a line each.
+        // What the picture points at, then (for figure 4) what it shows, a line each; for the
+        // pictures of the design, the values at the point the user points at.
         QStringList lines;
+        if (const QString said = widget()->accessibleDescription(); !said.isEmpty())
+            lines << said;
         if (auto* panel = qobject_cast<const ChartPanel*>(object()))
             for (const Mark& mark : panel->marks())
                 if (!lines.contains(mark.tip))

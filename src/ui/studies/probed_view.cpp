@@ -7,6 +7,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <cmath>
 
 namespace bearing::ui {
 
@@ -54,23 +55,29 @@ std::optional<double> steppedBy(int key, double start, double from, double to, i
                                 int backKey, int onKey) {
     if (points < 2 || !(to > from))
         return std::nullopt;
-    const double step = (to - from) / double(points - 1);
-    int by = 0;
+    const int last = points - 1;
+    const double step = (to - from) / last;
+    // From the point nearest the start, so that the line stands on the point whose values
+    // are said.
+    const double at = std::round((start - from) / step);
+    const int index = std::isfinite(at) ? int(std::clamp(at, 0.0, double(last))) : 0;
+    int moved = index;
     if (key == backKey)
-        by = -1;
+        moved = index - 1;
     else if (key == onKey)
-        by = 1;
+        moved = index + 1;
     else if (key == Qt::Key_PageDown)
-        by = 10;
+        moved = index + 10;
     else if (key == Qt::Key_PageUp)
-        by = -10;
+        moved = index - 10;
     else if (key == Qt::Key_Home)
-        return from;
+        moved = 0;
     else if (key == Qt::Key_End)
-        return to;
+        moved = last;
     else
         return std::nullopt;
-    return std::clamp(start + by * step, from, to);
+    moved = std::clamp(moved, 0, last);
+    return moved == last ? to : from + moved * step;
 }
 
 } // namespace bearing::ui

@@ -34,8 +34,9 @@ protected:
     static QFont chartFont();
 };
 
-// Where a key moves a point along `points` evenly spaced values from `from` to `to`: the arrow
-// keys a point, the Page keys ten, Home and End to the ends; none for another key.
+// Where a key moves a point along `points` evenly spaced values from `from` to `to`, starting
+// from the one nearest `start`: the arrow keys a point, the Page keys ten, Home and End to the
+// ends; none for another key.
 std::optional<double> steppedBy(int key, double start, double from, double to, int points,
                                 int backKey, int onKey);
 

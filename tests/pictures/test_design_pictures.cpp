@@ -1,0 +1,138 @@
+#include "design_map_chart.h"
+#include "temperature_chart.h"
+#include "worked_inputs.h"
+
+#include <QTest>
+
+#include <cmath>
+
+using namespace bearing;
+using namespace Qt::StringLiterals;
+
+// The tm picture and the design map in what they claim: the region's lines where the checks
+// change, the spans of tm that pass, and the answers in words.
+namespace {
+
+const QString worked32 = u"L-FD32"_s;
+
+engine::DesignMap workedMap() {
+    return *engine::mapDesignForOil(worked::inputs(), worked32, 0.0005, 0.0025);
+}
+
+} // namespace
+
+class TestDesignPictures : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Each piece of a boundary lies where its quantity meets its limit: the design worked out
+    // at the middle of every piece stands within a small part of a step of it.
+    void boundariesLieOnTheirLimits_data() {
+        QTest::addColumn<int>("boundary");
+        QTest::addColumn<double>("within");
+        QTest::newRow("hmin = [h]") << int(pictures::Boundary::Film) << 0.5;
+        QTest::newRow("t1 = 35") << int(pictures::Boundary::Coolest) << 0.3;
+        QTest::newRow("t1 = 45") << int(pictures::Boundary::Warmest) << 0.3;
+    }
+    void boundariesLieOnTheirLimits() {
+        QFETCH(int, boundary);
+        QFETCH(double, within);
+        const engine::DesignMap map = workedMap();
+        const auto which = pictures::Boundary(boundary);
+        const QList<QLineF> pieces = pictures::boundaryPieces(map, which);
+        QVERIFY(pieces.size() > 20);
+        for (const QLineF& piece : pieces) {
+            engine::Inputs at = worked::inputs();
+            at.relativeClearance = piece.center().x();
+            const engine::TemperaturePoint p =
+                engine::temperaturePointAt(at, worked32, piece.center().y());
+            const double value = which == pictures::Boundary::Film      ? *p.filmThickness - 19
+                                 : which == pictures::Boundary::Coolest ? *p.inletTemperature - 35
+                                                                        : *p.inletTemperature - 45;
+            QVERIFY2(std::abs(value) < within,
+                     qPrintable(u"ψ=%1 tm=%2: %3"_s.arg(piece.center().x())
+                                    .arg(piece.center().y())
+                                    .arg(value)));
+        }
+    }
+
+    // The map is drawn where the region is: none of it is cut off at the top or the bottom,
+    // and the span is narrower than figure 4's 150 ℃.
+    void mapSpansTheRegion() {
+        const engine::DesignMap map = workedMap();
+        QVERIFY(map.tmFrom > -20);
+        QVERIFY(map.tmTo < 130);
+        QVERIFY(map.tmTo - map.tmFrom >= 20);
+        bool anywhere = false;
+        for (int column = 0; column < map.columns; ++column) {
+            QVERIFY(!map.at(column, 0).passes());
+            QVERIFY(!map.at(column, map.rows - 1).passes());
+            for (int row = 0; row < map.rows; ++row)
+                anywhere = anywhere || map.at(column, row).passes();
+        }
+        QVERIFY(anywhere);
+    }
+
+    // The shaded spans of tm are runs of passing points, each bounded by points that fail.
+    void passingTemperaturesAreRunsOfPassingPoints() {
+        const auto sweep = engine::sweepTemperature(worked::inputs(), worked32);
+        QVERIFY(sweep);
+        const auto spans = pictures::passingTemperatures(*sweep);
+        QCOMPARE(spans.size(), 1);
+        for (const engine::TemperaturePoint& p : sweep->points) {
+            const bool inside = p.meanTemperature >= spans.first().first &&
+                                p.meanTemperature <= spans.first().second;
+            QCOMPARE(p.passes(), inside);
+        }
+        QVERIFY(*sweep->balanced > spans.first().first && *sweep->balanced < spans.first().second);
+    }
+
+    // The answers in words, where the balance holds and where it cannot.
+    void answers_data() {
+        QTest::addColumn<double>("load");
+        QTest::addColumn<double>("specificHeat");
+        QTest::addColumn<QString>("begins");
+        QTest::newRow("worked design")
+            << 10000.0 << 1900.0 << u"取 tm ≈ 47 ℃ 时热平衡成立（t1 = 40 ℃）；"_s;
+        // Where the balance holds the film is too thin: no tm passes both checks.
+        QTest::newRow("balance without a film")
+            << 10000.0 << 100.0
+            << u"取 tm ≈ 93.6 ℃ 时热平衡成立（t1 = 40 ℃）；在 tm = -20～130 ℃ 内没有同时满足两项校验的油温"_s;
+        // An oil that takes up hardly any heat warms so much that t1 stays below 40 ℃ wherever
+        // figure 4 goes.
+        QTest::newRow("little heat taken up")
+            << 10000.0 << 10.0 << u"在 tm = -20～130 ℃ 内 t1 均低于 40 ℃，热平衡不成立；"_s;
+        // So light a load that the tables give nothing at any tm (ε < 0.3).
+        QTest::newRow("light load") << 100.0 << 1900.0 << u"尚无法计算 t1"_s;
+    }
+    void answers() {
+        QFETCH(double, load);
+        QFETCH(double, specificHeat);
+        QFETCH(QString, begins);
+        engine::Inputs in = worked::inputs();
+        in.load = load;
+        in.specificHeat = specificHeat;
+        const auto sweep = engine::sweepTemperature(in, worked32);
+        QVERIFY(sweep);
+        QVERIFY2(pictures::temperatureAnswer(*sweep).startsWith(begins),
+                 qPrintable(pictures::temperatureAnswer(*sweep)));
+    }
+
+    // The map says whether the design's point is in the region, and which check fails where
+    // it is not.
+    void designPointInWords() {
+        const engine::DesignMap map = workedMap();
+        pictures::DesignMapMarks marks;
+        marks.designClearance = 0.0015;
+        marks.designPoint = engine::temperaturePointAt(worked::inputs(), worked32, 50);
+        QVERIFY(pictures::designMapAnswer(map, marks)
+                    .endsWith(u"本设计（ψ=0.0015，tm=50 ℃）在区域内"_s));
+        marks.designPoint = engine::temperaturePointAt(worked::inputs(), worked32, 60);
+        QVERIFY2(pictures::designMapAnswer(map, marks)
+                     .endsWith(u"本设计（ψ=0.0015，tm=60 ℃）不在区域内（t1 不满足）"_s),
+                 qPrintable(pictures::designMapAnswer(map, marks)));
+    }
+};
+
+QTEST_MAIN(TestDesignPictures)
+#include "test_design_pictures.moc"

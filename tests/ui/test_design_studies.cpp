@@ -1,0 +1,259 @@
+#include "clearance_window.h"
+#include "design_map_worker.h"
+#include "engine_inputs.h"
+#include "window_fixture.h"
+#include "worked_inputs.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+
+using namespace bearing;
+using namespace Qt::StringLiterals;
+
+// The tm picture and the design map, the clearance window's second and third pages, through the
+// real windows: reached by keys, read by keys and by a screen reader, following the design and
+// never writing a field.
+namespace {
+
+QStringList textsOf(const FieldStore& sheet) {
+    QStringList texts;
+    for (int i = 0; i < sheet.count(); ++i)
+        texts << sheet.fieldAt(i).text;
+    return texts;
+}
+
+// The number after "name=" in a probe's words.
+double valueIn(const QString& said, const QString& name) {
+    const QRegularExpression number(QRegularExpression::escape(name) + u"=([-0-9.]+)"_s);
+    const QRegularExpressionMatch match = number.match(said);
+    return match.hasMatch() ? match.captured(1).toDouble() : qQNaN();
+}
+
+struct OpenStudies {
+    UiFixture x;
+    ui::Form2Window* second = nullptr;
+    ui::ClearanceWindow* window = nullptr;
+
+    bool open() {
+        second = reachWorkedSecondWindow(x);
+        window = second ? openStudiesByKeys(second) : nullptr;
+        return window;
+    }
+};
+
+} // namespace
+
+class TestDesignStudies : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Alt+J opens the window on the clearance picture; Ctrl+Tab goes on to the tm picture and
+    // the map, each taking the keys and giving the window its title; nothing is written.
+    void pagesByKeys() {
+        OpenStudies s;
+        s.second = reachWorkedSecondWindow(s.x);
+        QVERIFY(s.second);
+        const QStringList first = textsOf(s.x.design.form1);
+        const QStringList second = textsOf(s.x.design.form2);
+        s.window = openStudiesByKeys(s.second);
+        QVERIFY(s.window);
+        QCOMPARE(s.window->pages()->currentIndex(), 0);
+        QTRY_COMPARE(QApplication::focusWidget(), s.window->view());
+        const std::pair<QWidget*, QString> pages[] = {
+            {s.window->temperatureView(), u"平均油温tm的选择"_s},
+            {s.window->designMapView(), u"设计区域图（ψ–tm）"_s},
+            {s.window->view(), u"相对间隙ψ的选择"_s}};
+        for (const auto& [view, title] : pages) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+            QCOMPARE(QApplication::focusWidget(), view);
+            QCOMPARE(s.window->windowTitle(), title);
+        }
+        QCOMPARE(textsOf(s.x.design.form1), first);
+        QCOMPARE(textsOf(s.x.design.form2), second);
+    }
+
+    // The tm page: the balance where a hand computation puts it, the arrow keys walking tm a
+    // point at a time, the line under the picture saying what the probe says.
+    void temperaturePage() {
+        OpenStudies s;
+        QVERIFY(s.open());
+        s.window->pages()->setCurrentIndex(1);
+        ui::TemperatureView* view = s.window->temperatureView();
+        QVERIFY(view->sweep());
+        QVERIFY(view->sweep()->balanced);
+        QVERIFY(std::abs(*view->sweep()->balanced - 46.990) < 0.01);
+        QVERIFY(view->probeText().startsWith(u"本设计 tm=50 ℃："_s));
+        // From the point nearest the tm assumed, a point on.
+        const engine::TemperatureSweep& sweep = *view->sweep();
+        const qsizetype own = pictures::nearestTemperature(sweep, 50) - sweep.points.data();
+        QTest::keyClick(view, Qt::Key_Right);
+        QCOMPARE(view->probeText(),
+                 pictures::describeTemperaturePoint(sweep, sweep.points.at(own + 1)));
+        QCOMPARE(*view->probe(), sweep.points.at(own + 1).meanTemperature);
+        QTest::keyClick(view, Qt::Key_End);
+        QVERIFY(view->probeText().startsWith(u"tm=%1 ℃："_s.arg(view->sweep()->to)));
+        QCOMPARE(s.window->findChild<QLabel*>(u"temperatureProbe"_s)->text(), view->probeText());
+        QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(view);
+        QCOMPARE(heard->role(), QAccessible::Table);
+        QVERIFY(heard->text(QAccessible::Name).startsWith(u"平均油温tm的选择：取 tm ≈ 47 ℃"_s));
+        QCOMPARE(heard->tableInterface()->columnCount(), 6);
+        QCOMPARE(heard->tableInterface()->rowCount(), 1 + 17); // every tenth of 161, the last
+    }
+
+    // The map: left and right walk ψ, up and down tm, one point of the map at a time; a screen
+    // reader meets it as a table, tm by ψ, whose verdicts are the probe's.
+    void mapByKeysAndScreenReader() {
+        OpenStudies s;
+        QVERIFY(s.open());
+        s.window->pages()->setCurrentIndex(2);
+        ui::DesignMapView* view = s.window->designMapView();
+        const engine::DesignMap& map = *view->map();
+        QCOMPARE(map.columns, engine::mapColumns);
+        QCOMPARE(map.rows, engine::mapRows);
+        QVERIFY(view->probeText().startsWith(u"本设计 ψ=0.0015，tm=50 ℃："_s));
+
+        QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(view);
+        QCOMPARE(heard->role(), QAccessible::Table);
+        QAccessibleTableInterface* table = heard->tableInterface();
+        QVERIFY(table);
+        QCOMPARE(table->columnCount(), 1 + 13); // every tenth of 120 columns, and the last
+        QCOMPARE(table->rowCount(), 1 + 9);     // every tenth of 80 rows, and the last
+
+        // To the first point of the map, then across and up: every step says its point.
+        QTest::keyClick(view, Qt::Key_Home);
+        for (int i = 0; i < 8; ++i)
+            QTest::keyClick(view, Qt::Key_PageDown);
+        QCOMPARE(view->marks().probe, std::optional(std::pair{0, 0}));
+        QCOMPARE(view->probeText(), pictures::describeMapCell(map, 0, 0));
+        for (int i = 0; i < 10; ++i)
+            QTest::keyClick(view, Qt::Key_Right);
+        for (int i = 0; i < 20; ++i)
+            QTest::keyClick(view, Qt::Key_Up);
+        QTest::keyClick(view, Qt::Key_Down);
+        QCOMPARE(view->marks().probe, std::optional(std::pair{10, 19}));
+        const QString said = view->probeText();
+        QCOMPARE(valueIn(said, u"ψ"_s), pictures::psiText(map.psiAt(10)).toDouble());
+        QCOMPARE(s.window->findChild<QLabel*>(u"designMapProbe"_s)->text(), said);
+        // (10, 19) is nearest the table's cell of ψ column 10 and tm row 20, whose headings
+        // name them.
+        const int row = ui::DesignMapView::tableRowOf(map, 19);
+        const int column = ui::DesignMapView::tableColumnOf(map, 10);
+        QCOMPARE(row, 3);
+        QCOMPARE(column, 2);
+        QCOMPARE(table->cellAt(0, column)->text(QAccessible::Name),
+                 pictures::psiText(map.psiAt(10)));
+        QCOMPARE(table->cellAt(row, 0)->text(QAccessible::Name),
+                 pictures::temperatureText(map.tmAt(20)));
+        // On a point the table holds, the cell's verdict is the probe's; and every cell's is
+        // its point's.
+        QTest::keyClick(view, Qt::Key_Up);
+        QVERIFY(view->probeText().endsWith(u"，"_s +
+                                           table->cellAt(row, column)->text(QAccessible::Name)));
+        QStringList verdicts;
+        for (int r = 1; r < table->rowCount(); ++r)
+            for (int c = 1; c < table->columnCount(); ++c) {
+                const int mapRow = std::min((r - 1) * 10, map.rows - 1);
+                const int mapColumn = std::min((c - 1) * 10, map.columns - 1);
+                const engine::TemperaturePoint& p = map.at(mapColumn, mapRow);
+                verdicts << table->cellAt(r, c)->text(QAccessible::Name);
+                QCOMPARE(verdicts.last(),
+                         pictures::checksVerdict(p.filmPasses, p.inletTemperaturePasses));
+            }
+        QVERIFY(verdicts.contains(u"均满足"_s));
+        QVERIFY(verdicts.contains(u"t1 不满足"_s));
+    }
+
+    // The pointer gives the point under it.
+    void mapByPointer() {
+        OpenStudies s;
+        QVERIFY(s.open());
+        s.window->pages()->setCurrentIndex(2);
+        ui::DesignMapView* view = s.window->designMapView();
+        const auto layout = view->chartLayout();
+        QVERIFY(layout);
+        const engine::DesignMap& map = *view->map();
+        const QPoint at(int(layout->xOf(map.psiAt(60))), int(layout->yOf(map.tmAt(40))));
+        // Sent to the picture itself: the offscreen platform gives a moved pointer to the first
+        // window under it, which may be one of the two windows under this one.
+        QMouseEvent move(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(view, &move);
+        QVERIFY(view->marks().probe.has_value());
+        QVERIFY(std::abs(view->marks().probe->first - 60) <= 1);
+        QVERIFY(std::abs(view->marks().probe->second - 40) <= 1);
+        QCOMPARE(view->probeText(), pictures::describeMapCell(map, view->marks().probe->first,
+                                                              view->marks().probe->second));
+    }
+
+    // A change of the design is followed on every page: the map of the newest design comes,
+    // never one worked out for a design typed over since; nothing is written.
+    void followsTheDesign() {
+        OpenStudies s;
+        QVERIFY(s.open());
+        s.window->pages()->setCurrentIndex(2);
+        QLineEdit* d = s.x.f1<QLineEdit>(Form1Id::Textd);
+        const QStringList second = textsOf(s.x.design.form2);
+        // Typed key by key: a refresh and a map for each, while the last is worked out.
+        retype(d, u"120"_s);
+        // The window works its pictures out once the cascade of changes is over.
+        QCoreApplication::processEvents();
+        QTRY_VERIFY_WITH_TIMEOUT(!s.window->mapPending(), 10000);
+        QTRY_VERIFY(s.window->view()->sweep().has_value());
+        const engine::ClearanceSweep& sweep = *s.window->view()->sweep();
+        const engine::DesignMap& map = *s.window->designMapView()->map();
+        const auto expected = engine::mapDesignForOil(
+            inputsOf(s.x.design), s.x.design.form1.text(form1::oilGrade), sweep.from, sweep.to);
+        QVERIFY(expected);
+        QCOMPARE(map.psiFrom, expected->psiFrom);
+        QCOMPARE(map.psiTo, expected->psiTo);
+        QCOMPARE(map.tmFrom, expected->tmFrom);
+        for (int row : {0, 40, 79})
+            QCOMPARE(map.at(60, row).inletTemperature, expected->at(60, row).inletTemperature);
+        QCOMPARE(
+            s.window->temperatureView()->sweep()->points.first().filmThickness,
+            engine::sweepTemperature(inputsOf(s.x.design), s.x.design.form1.text(form1::oilGrade))
+                ->points.first()
+                .filmThickness);
+        QCOMPARE(textsOf(s.x.design.form2), second);
+    }
+
+    // Typing while the map is worked out: of the maps asked for meanwhile only the newest
+    // comes, and none where the design has none any more.
+    void workerHandsOnOnlyTheNewest() {
+        ui::DesignMapWorker worker;
+        QList<std::optional<engine::DesignMap>> came;
+        connect(&worker, &ui::DesignMapWorker::ready, this,
+                [&came](const std::optional<engine::DesignMap>& map) { came << map; });
+        const QString oil = u"L-FD32"_s;
+        engine::Inputs first = worked::inputs();
+        engine::Inputs second = first;
+        second.load = 20000;
+        engine::Inputs third = first;
+        third.load = 15000;
+        worker.request(first, oil, 0.0005, 0.0025);
+        worker.request(second, oil, 0.0006, 0.003);
+        worker.request(third, oil, 0.0007, 0.0028);
+        QVERIFY(worker.busy());
+        QTRY_VERIFY_WITH_TIMEOUT(!worker.busy(), 10000);
+        QCOMPARE(came.size(), 1);
+        QVERIFY(came.first());
+        const auto expected = engine::mapDesignForOil(third, oil, 0.0007, 0.0028);
+        QCOMPARE(came.first()->psiTo, 0.0028);
+        QCOMPARE(came.first()->tmFrom, expected->tmFrom);
+        QCOMPARE(came.first()->at(30, 30).filmThickness, expected->at(30, 30).filmThickness);
+
+        came.clear();
+        worker.request(second, oil, 0.0006, 0.003);
+        worker.cancel();
+        QTRY_VERIFY_WITH_TIMEOUT(!worker.busy(), 10000);
+        QCoreApplication::processEvents();
+        QVERIFY(came.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestDesignStudies)
+#include "test_design_studies.moc"
