@@ -69,13 +69,14 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
-    // The clearance picture keeps its texts inside itself, from the window at its smallest on:
-    // the ψ ticks near its right edge and the scales' values, which absurd designs make wider
-    // than the margin.
+    // The pictures of ψ, tm and both together keep their texts inside themselves, from the
+    // window at its smallest on: the ticks near their right edges and the scales' values, which
+    // absurd designs make wider than the margin.
     void pictureTextsStayInside_data() {
         QTest::addColumn<FirstChanges>("first");
         QTest::addColumn<QSizeF>("size");
         QTest::addColumn<double>("endAt"); // where the span drawn ends, if not where it would
+        QTest::addColumn<int>("picture");  // the clearance picture, the tm picture, the map
         const QList<std::pair<const char*, FirstChanges>> designs = {
             {"the worked design", {}},
             {"cp 1: t1 down to -44000 ℃", {{Form1Id::Textcp, u"1"_s}}},
@@ -85,33 +86,49 @@ private slots:
             {"3 rpm", {{Form1Id::Textn, u"3"_s}}},
         };
         const QSizeF sizes[] = {{480, 300}, {640, 420}, {900, 640}};
-        for (const auto& [name, first] : designs)
+        const char* const names[] = {"ψ", "tm", "map"};
+        for (int picture = 0; picture < 3; ++picture) {
+            for (const auto& [name, first] : designs)
+                for (const QSizeF& size : sizes)
+                    QTest::addRow("%s: %s, %gx%g", names[picture], name, size.width(),
+                                  size.height())
+                        << first << size << 0.0 << picture;
+            // A ψ tick on the very end: half its label lies beyond the plot.
             for (const QSizeF& size : sizes)
-                QTest::addRow("%s, %gx%g", name, size.width(), size.height())
-                    << first << size << 0.0;
-        // A ψ tick on the very end: half its label lies beyond the plot.
-        for (const QSizeF& size : sizes)
-            QTest::addRow("a tick at the right end, %gx%g", size.width(), size.height())
-                << FirstChanges{} << size << 0.002;
+                QTest::addRow("%s: a tick at the right end, %gx%g", names[picture], size.width(),
+                              size.height())
+                    << FirstChanges{} << size << 0.002 << picture;
+        }
     }
     void pictureTextsStayInside() {
         QFETCH(FirstChanges, first);
         QFETCH(QSizeF, size);
         QFETCH(double, endAt);
+        QFETCH(int, picture);
         Design design;
         enterWorkedDesign(design, first);
         std::optional<engine::ClearanceStudy> study = pictures::clearanceStudyOf(design);
         QVERIFY(study);
         if (endAt > 0)
             study->sweep.to = endAt;
+        const pictures::ClearanceChartMarks marks = pictures::clearanceMarksOf(design, study->fits);
+        const report::SheetStudies studies = report::sheetStudiesOf(design, study);
+        std::optional<report::SheetPicture> drawn;
+        if (picture == 0)
+            drawn = report::ClearanceFigure{study->sweep, marks, study->fits};
+        else if (picture == 1 && studies.temperatures)
+            drawn = report::TemperatureFigure{*studies.temperatures};
+        else if (picture == 2 && studies.map)
+            drawn = report::DesignMapFigure{
+                *studies.map,
+                pictures::designMapMarksOf(marks, study->sweep, studies.temperatures)};
+        QVERIFY(drawn);
         recorded::RecordingPages pages;
         QPainter painter(&pages);
         QFont font(u"AR PL UMing CN"_s);
         font.setPixelSize(10);
         const QRectF area(QPointF(40, 40), size);
-        pictures::paintClearanceChart(painter, area, study->sweep,
-                                      pictures::clearanceMarksOf(design, study->fits), font,
-                                      study->fits);
+        report::paintSheetPicture(painter, area, *drawn, font);
         painter.end();
         QStringList outside;
         for (const recorded::PaintedText& text : pages.engine.pages.first())
