@@ -36,6 +36,16 @@ void type(QWidget* w, const char* text) {
     QTest::keyClicks(w, QString::fromLatin1(text));
 }
 
+// The worked design's working conditions, typed key by key.
+void typeWorkedConditions(ui::Form1Window* f1) {
+    const std::pair<Form1Id, const char*> inputs[] = {
+        {Form1Id::Textf, "10000"}, {Form1Id::Textn, "1000"},    {Form1Id::Textd, "100"},
+        {Form1Id::Textbd, "1"},    {Form1Id::Textjx, "0.0015"}, {Form1Id::Textmd, "900"},
+        {Form1Id::Textcp, "1900"}, {Form1Id::Texttm, "50"},     {Form1Id::Textyunn, "20"}};
+    for (const auto& [id, text] : inputs)
+        type(f1->widgetFor(id), text);
+}
+
 } // namespace
 
 static void startUp(benchmark::State& state) {
@@ -52,12 +62,7 @@ static void wholeDesign(benchmark::State& state) {
         Program p;
         auto* f1 = p.desktop.form1();
         f1->show();
-        const std::pair<Form1Id, const char*> form1Inputs[] = {
-            {Form1Id::Textf, "10000"}, {Form1Id::Textn, "1000"},    {Form1Id::Textd, "100"},
-            {Form1Id::Textbd, "1"},    {Form1Id::Textjx, "0.0015"}, {Form1Id::Textmd, "900"},
-            {Form1Id::Textcp, "1900"}, {Form1Id::Texttm, "50"},     {Form1Id::Textyunn, "20"}};
-        for (const auto& [id, text] : form1Inputs)
-            type(f1->widgetFor(id), text);
+        typeWorkedConditions(f1);
         QTest::mouseClick(f1->widgetFor(Form1Id::Command2), Qt::LeftButton);
         auto* f2 = p.desktop.form2();
         QTest::mouseClick(f2->widgetFor(Form2Id::Command1), Qt::LeftButton);
@@ -78,12 +83,7 @@ static void keystrokeWithStudiesOpen(benchmark::State& state) {
     Program p;
     auto* f1 = p.desktop.form1();
     f1->show();
-    const std::pair<Form1Id, const char*> form1Inputs[] = {
-        {Form1Id::Textf, "10000"}, {Form1Id::Textn, "1000"},    {Form1Id::Textd, "100"},
-        {Form1Id::Textbd, "1"},    {Form1Id::Textjx, "0.0015"}, {Form1Id::Textmd, "900"},
-        {Form1Id::Textcp, "1900"}, {Form1Id::Texttm, "50"},     {Form1Id::Textyunn, "20"}};
-    for (const auto& [id, text] : form1Inputs)
-        type(f1->widgetFor(id), text);
+    typeWorkedConditions(f1);
     auto* oils = qobject_cast<QComboBox*>(f1->widgetFor(Form1Id::Cmb5));
     oils->setFocus();
     while (oils->currentText() != QStringLiteral("L-FD32") &&

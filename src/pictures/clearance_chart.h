@@ -3,6 +3,7 @@
 #include "clearance_sweep.h"
 #include "design.h"
 #include "fit_choice.h"
+#include "plot_axes.h"
 
 #include <QFont>
 #include <QRectF>
@@ -36,19 +37,17 @@ public:
     ClearanceChartLayout(const QRectF& area, const engine::ClearanceSweep& sweep, const QFont& font,
                          const std::optional<engine::FitChoice>& fits = {});
 
-    QRectF filmPlot() const { return film_; }
-    QRectF inletPlot() const { return inlet_; }
+    QRectF filmPlot() const { return plots_.upper; }
+    QRectF inletPlot() const { return plots_.lower; }
     // Where the answer and its basis are written.
-    QRectF answerBox() const { return answer_; }
-    QRectF basisBox() const { return basis_; }
+    QRectF answerBox() const { return plots_.answer; }
+    QRectF basisBox() const { return plots_.basis; }
+    const TwoPlots& plots() const { return plots_; }
     double xOf(double clearanceRatio) const;
     double clearanceAt(double x) const;
 
 private:
-    QRectF film_;
-    QRectF inlet_;
-    QRectF answer_;
-    QRectF basis_;
+    TwoPlots plots_;
     double from_ = 0;
     double to_ = 1;
 };

@@ -213,13 +213,7 @@ void paintDesignMap(QPainter& painter, const QRectF& area, const engine::DesignM
     const DesignMapLayout layout(area, map, marks, font);
     const QRectF plot = layout.plot();
 
-    QFont titleFont = font;
-    titleFont.setBold(true);
-    painter.setFont(titleFont);
-    painter.setPen(Qt::black);
-    painter.drawText(QRectF(area.left(), area.top(), area.width(), metrics.height() * 1.3),
-                     Qt::AlignHCenter | Qt::AlignVCenter, designMapTitle);
-    painter.setFont(font);
+    drawTitle(painter, area, font, designMapTitle);
 
     // The region, a run of passing points a row at a time, each point standing for the
     // rectangle half-way to its neighbours.
@@ -250,36 +244,16 @@ void paintDesignMap(QPainter& painter, const QRectF& area, const engine::DesignM
         painter, area, plot, map.psiFrom, map.psiTo,
         [&layout](double psi) { return layout.xOf(psi); }, psiText, u"ψ"_s);
 
-    // The recommended range: light lines through the plot and a bracket under the ψ labels.
+    // The recommended range, and the fit's as a band over all tm.
     if (marks.recommended) {
         const double x1 =
             std::clamp(layout.xOf(marks.recommended->lower), plot.left(), plot.right());
         const double x2 = std::clamp(layout.xOf(marks.recommended->upper), x1, plot.right());
-        painter.setPen(QPen(recommendedColour, 1, Qt::DotLine));
-        for (double x : {x1, x2})
-            painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
-        const double y = plot.bottom() + metrics.height() * 1.5;
-        painter.setPen(QPen(recommendedColour, 1.5));
-        painter.drawLine(QPointF(x1, y), QPointF(x2, y));
-        painter.drawLine(QPointF(x1, y - 4), QPointF(x1, y + 4));
-        painter.drawLine(QPointF(x2, y - 4), QPointF(x2, y + 4));
-        painter.drawText(QRectF(x1, y, x2 - x1, metrics.height() * 1.2), Qt::AlignCenter,
-                         u"推荐范围"_s);
+        drawRecommendedRange(painter, x1, x2, plot.top(), plot.bottom());
     }
-    // The fit's range, as a band over all tm.
-    if (marks.fitRange) {
-        const double x1 = std::clamp(layout.xOf(marks.fitRange->first), plot.left(), plot.right());
-        const double x2 = std::clamp(layout.xOf(marks.fitRange->second), x1, plot.right());
-        painter.save();
-        painter.setClipRect(plot.adjusted(-1, -1, 1, 1));
-        painter.setPen(QPen(fitColour, 1.5));
-        painter.setBrush(QColor(fitColour.red(), fitColour.green(), fitColour.blue(), 30));
-        painter.drawRect(QRectF(x1, plot.top(), x2 - x1, plot.height()));
-        painter.drawText(
-            QRectF(std::min(x1, plot.right() - 60) + 2, plot.top() + 2, 60, metrics.height()),
-            Qt::AlignLeft | Qt::AlignTop, marks.fitName);
-        painter.restore();
-    }
+    if (marks.fitRange)
+        drawFitBand(painter, plot, layout.xOf(marks.fitRange->first),
+                    layout.xOf(marks.fitRange->second), marks.fitName);
 
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::NoBrush);

@@ -103,4 +103,82 @@ double wrappedLines(const QFont& font, double width, const QString& text) {
     return std::clamp(std::round(wrapped.height() / metrics.lineSpacing()), 1.0, 3.0);
 }
 
+TwoPlots twoPlotsIn(const QRectF& area, const QFont& font, const QString& answer,
+                    const QString& basis) {
+    const QFontMetricsF metrics(font);
+    const double line = metrics.height();
+    const double left = area.left() + metrics.horizontalAdvance(u"00000"_s) + 10;
+    const double right = area.right() - 10;
+    TwoPlots plots;
+    plots.answer = QRectF(area.left(), area.top() + line * 1.3, area.width(),
+                          line * 1.2 * wrappedLines(font, area.width(), answer));
+    plots.basis = QRectF(area.left(), plots.answer.bottom(), area.width(),
+                         line * 1.2 * wrappedLines(font, area.width(), basis));
+    const double top = plots.basis.bottom() + line * 1.5;
+    const double bottom = area.bottom() - line * 3.2;
+    const double gap = line * 2.2;
+    const double each = std::max(10.0, (bottom - top - gap) / 2);
+    plots.upper = QRectF(QPointF(left, top), QSizeF(std::max(10.0, right - left), each));
+    plots.lower = QRectF(QPointF(left, top + each + gap), QSizeF(plots.upper.width(), each));
+    return plots;
+}
+
+void drawTitle(QPainter& painter, const QRectF& area, const QFont& font, const QString& title) {
+    const QFontMetricsF metrics(font);
+    QFont bold = font;
+    bold.setBold(true);
+    painter.setFont(bold);
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(area.left(), area.top(), area.width(), metrics.height() * 1.3),
+                     Qt::AlignHCenter | Qt::AlignVCenter, title);
+    painter.setFont(font);
+}
+
+void drawFilmAndInletFrames(QPainter& painter, const QRectF& area, const TwoPlots& plots,
+                            const ValueRange& filmValues, const ValueRange& inletValues,
+                            std::optional<double> permissibleFilm) {
+    for (const QRectF& plot : {plots.upper, plots.lower}) {
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawRect(plot);
+    }
+    drawValueScale(painter, area, plots.upper, filmValues, u"hmin、〔h〕/μm"_s);
+    drawValueScale(painter, area, plots.lower, inletValues, u"t1/℃"_s);
+    if (permissibleFilm)
+        drawLevel(painter, plots.upper, filmValues, *permissibleFilm, permissibleColour,
+                  u"〔h〕=%1"_s.arg(formatSignificant(*permissibleFilm, 4)));
+    for (double limit : {engine::coolestInletC, engine::warmestInletC})
+        drawLevel(painter, plots.lower, inletValues, limit, permissibleColour,
+                  u"%1℃"_s.arg(FormatNumber(limit)));
+}
+
+void drawRecommendedRange(QPainter& painter, double x1, double x2, double top, double bottom) {
+    const QFontMetricsF metrics(painter.font());
+    painter.setPen(QPen(recommendedColour, 1, Qt::DotLine));
+    for (double x : {x1, x2})
+        painter.drawLine(QPointF(x, top), QPointF(x, bottom));
+    const double y = bottom + metrics.height() * 1.5;
+    painter.setPen(QPen(recommendedColour, 1.5));
+    painter.drawLine(QPointF(x1, y), QPointF(x2, y));
+    painter.drawLine(QPointF(x1, y - 4), QPointF(x1, y + 4));
+    painter.drawLine(QPointF(x2, y - 4), QPointF(x2, y + 4));
+    painter.drawText(QRectF(x1, y, x2 - x1, metrics.height() * 1.2), Qt::AlignCenter,
+                     u"推荐范围"_s);
+}
+
+void drawFitBand(QPainter& painter, const QRectF& plots, double x1, double x2,
+                 const QString& name) {
+    const QFontMetricsF metrics(painter.font());
+    const double left = std::clamp(x1, plots.left(), plots.right());
+    const double right = std::clamp(x2, left, plots.right());
+    painter.save();
+    painter.setClipRect(plots.adjusted(-1, -1, 1, 1));
+    painter.setPen(QPen(fitColour, 1.5));
+    painter.setBrush(QColor(fitColour.red(), fitColour.green(), fitColour.blue(), 30));
+    painter.drawRect(QRectF(left, plots.top(), right - left, plots.height()));
+    painter.drawText(
+        QRectF(std::min(left, plots.right() - 60) + 2, plots.top() + 2, 60, metrics.height()),
+        Qt::AlignLeft | Qt::AlignTop, name);
+    painter.restore();
+}
+
 } // namespace bearing::pictures

@@ -1,14 +1,18 @@
 #pragma once
 
+#include "verdicts.h"
+
 #include <QColor>
 #include <QFont>
 #include <QList>
+#include <QPainter>
+#include <QPainterPath>
 #include <QRectF>
 #include <QString>
 
+#include <algorithm>
 #include <functional>
-
-class QPainter;
+#include <optional>
 
 // What the plotted pictures (ψ, tm and the design map) share: round ticks, a value scale and
 // its labels, a level drawn across a plot, and the colours each quantity keeps in all of them.
@@ -50,5 +54,96 @@ void drawAcrossScale(QPainter& painter, const QRectF& area, const QRectF& plot, 
 
 // How many lines a text takes when wrapped to a width, at least one and at most three.
 double wrappedLines(const QFont& font, double width, const QString& text);
+
+// Where a picture of two plots over one scale puts things: a title line, the answer and what it
+// is worked out with under it (as many lines as they need at the area's width, up to three
+// each), a caption above each plot, the scale's labels and its name below; the plots take
+// what is left.
+struct TwoPlots {
+    QRectF answer;
+    QRectF basis;
+    QRectF upper;
+    QRectF lower;
+};
+TwoPlots twoPlotsIn(const QRectF& area, const QFont& font, const QString& answer,
+                    const QString& basis);
+
+// The values a plot of film thicknesses spans: from 0 up to the thickest film or [h], whichever
+// is more; of inlet temperatures: at least 25 to 55 ℃, so that the band of 35 to 45 ℃ always
+// shows. Each from the points' values.
+template <typename Points, typename Film>
+ValueRange filmRangeOf(const Points& points, std::optional<double> permissibleFilm, Film film) {
+    double high = permissibleFilm.value_or(0);
+    for (const auto& p : points)
+        if (const std::optional<double> v = film(p))
+            high = std::max(high, *v);
+    return {0, high > 0 ? high * 1.1 : 1};
+}
+template <typename Points, typename Inlet>
+ValueRange inletRangeOf(const Points& points, Inlet inlet) {
+    double low = engine::coolestInletC - 10;
+    double high = engine::warmestInletC + 10;
+    for (const auto& p : points)
+        if (const std::optional<double> v = inlet(p)) {
+            low = std::min(low, *v);
+            high = std::max(high, *v);
+        }
+    return {low, high};
+}
+
+// A curve through the points, clipped to its plot and broken where a point has no value.
+template <typename Points, typename X, typename Value>
+void drawCurve(QPainter& painter, const QRectF& plot, const ValueRange& range, const Points& points,
+               X x, Value value, const QColor& colour) {
+    QPainterPath path;
+    bool drawing = false;
+    for (const auto& p : points) {
+        const std::optional<double> v = value(p);
+        if (!v) {
+            drawing = false;
+            continue;
+        }
+        const QPointF at(x(p), yOf(plot, range, *v));
+        if (drawing)
+            path.lineTo(at);
+        else
+            path.moveTo(at);
+        drawing = true;
+    }
+    painter.save();
+    painter.setClipRect(plot);
+    painter.setPen(QPen(colour, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(path);
+    painter.restore();
+}
+
+// The title, bold, centred on the picture's first line.
+void drawTitle(QPainter& painter, const QRectF& area, const QFont& font, const QString& title);
+
+// Both plots' boxes and value scales, [h] across the upper one and 35 and 45 ℃ across the lower.
+void drawFilmAndInletFrames(QPainter& painter, const QRectF& area, const TwoPlots& plots,
+                            const ValueRange& filmValues, const ValueRange& inletValues,
+                            std::optional<double> permissibleFilm);
+
+// The two plots with hmin through the points above and t1 below; the ranges they span.
+template <typename Points, typename X, typename Film, typename Inlet>
+std::pair<ValueRange, ValueRange>
+drawFilmAndInlet(QPainter& painter, const QRectF& area, const TwoPlots& plots, const Points& points,
+                 std::optional<double> permissibleFilm, X x, Film film, Inlet inlet) {
+    const ValueRange filmValues = filmRangeOf(points, permissibleFilm, film);
+    const ValueRange inletValues = inletRangeOf(points, inlet);
+    drawFilmAndInletFrames(painter, area, plots, filmValues, inletValues, permissibleFilm);
+    drawCurve(painter, plots.upper, filmValues, points, x, film, filmColour);
+    drawCurve(painter, plots.lower, inletValues, points, x, inlet, inletColour);
+    return {filmValues, inletValues};
+}
+
+// The recommended range of ψ from x1 to x2: light lines from top to bottom and a bracket with
+// its name under the scale's labels.
+void drawRecommendedRange(QPainter& painter, double x1, double x2, double top, double bottom);
+
+// A fit's range of ψ from x1 to x2 as a band over `plots`, kept within them, its name at the top.
+void drawFitBand(QPainter& painter, const QRectF& plots, double x1, double x2, const QString& name);
 
 } // namespace bearing::pictures

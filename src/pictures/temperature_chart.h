@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design.h"
+#include "plot_axes.h"
 #include "temperature_study.h"
 
 #include <QFont>
@@ -25,18 +26,16 @@ public:
     TemperatureChartLayout(const QRectF& area, const engine::TemperatureSweep& sweep,
                            const QFont& font);
 
-    QRectF filmPlot() const { return film_; }
-    QRectF inletPlot() const { return inlet_; }
-    QRectF answerBox() const { return answer_; }
-    QRectF basisBox() const { return basis_; }
+    QRectF filmPlot() const { return plots_.upper; }
+    QRectF inletPlot() const { return plots_.lower; }
+    QRectF answerBox() const { return plots_.answer; }
+    QRectF basisBox() const { return plots_.basis; }
+    const TwoPlots& plots() const { return plots_; }
     double xOf(double meanTemperature) const;
     double temperatureAt(double x) const;
 
 private:
-    QRectF film_;
-    QRectF inlet_;
-    QRectF answer_;
-    QRectF basis_;
+    TwoPlots plots_;
     double from_ = 0;
     double to_ = 1;
 };

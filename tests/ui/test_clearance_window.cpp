@@ -13,17 +13,6 @@ using namespace Qt::StringLiterals;
 // The clearance picture through the real second window: opened by its button or Alt+J, drawn
 // from the engine for the design as it stands, read by keys and by a screen reader, and never
 // writing a field.
-namespace {
-
-QStringList textsOf(const FieldStore& sheet) {
-    QStringList texts;
-    for (int i = 0; i < sheet.count(); ++i)
-        texts << sheet.fieldAt(i).text;
-    return texts;
-}
-
-} // namespace
-
 class TestClearanceWindow : public QObject {
     Q_OBJECT
 

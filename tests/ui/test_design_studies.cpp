@@ -19,13 +19,6 @@ using namespace Qt::StringLiterals;
 // never writing a field.
 namespace {
 
-QStringList textsOf(const FieldStore& sheet) {
-    QStringList texts;
-    for (int i = 0; i < sheet.count(); ++i)
-        texts << sheet.fieldAt(i).text;
-    return texts;
-}
-
 // The number after "name=" in a probe's words.
 double valueIn(const QString& said, const QString& name) {
     const QRegularExpression number(QRegularExpression::escape(name) + u"=([-0-9.]+)"_s);

@@ -144,6 +144,14 @@ private:
     QTimer timer_;
 };
 
+// Every field's text, to show that nothing was written.
+inline QStringList textsOf(const bearing::FieldStore& sheet) {
+    QStringList texts;
+    for (int i = 0; i < sheet.count(); ++i)
+        texts << sheet.fieldAt(i).text;
+    return texts;
+}
+
 // The worked conditions typed and the worked oil chosen, the second window reached and its
 // first step taken: a design the clearance window's three pages all draw.
 inline bearing::ui::Form2Window* reachWorkedSecondWindow(UiFixture& x) {

@@ -17,8 +17,8 @@ namespace {
 // The sweep as a table for a screen reader: ψ, hmin, [h], t1 and the verdict (in the words of
 // the line under the picture), every tenth point (and the last), which is as fine as one
 // listens to.
-charts::TableText tableTextOf(const std::optional<engine::ClearanceSweep>& sweep,
-                              const std::optional<engine::FitChoice>& fits) {
+charts::TableText clearanceTableText(const std::optional<engine::ClearanceSweep>& sweep,
+                                     const std::optional<engine::FitChoice>& fits) {
     charts::TableText text;
     text.title = pictures::clearanceChartTitle;
     text.columns = 5;
@@ -47,9 +47,9 @@ charts::TableText tableTextOf(const std::optional<engine::ClearanceSweep>& sweep
     return text;
 }
 
-QAccessibleInterface* viewFactory(const QString&, QObject* object) {
+QAccessibleInterface* clearanceViewFactory(const QString&, QObject* object) {
     if (auto* view = qobject_cast<ClearanceView*>(object))
-        return new charts::AccessibleTable(view, tableTextOf(view->sweep(), view->fits()));
+        return new charts::AccessibleTable(view, clearanceTableText(view->sweep(), view->fits()));
     return nullptr;
 }
 
@@ -58,7 +58,7 @@ QAccessibleInterface* viewFactory(const QString&, QObject* object) {
 ClearanceView::ClearanceView(QWidget* parent)
     : ProbedView(u"clearanceChart"_s, pictures::clearanceChartTitle, parent) {
     static const bool installed = [] {
-        QAccessible::installFactory(viewFactory);
+        QAccessible::installFactory(clearanceViewFactory);
         return true;
     }();
     (void)installed;
@@ -75,7 +75,7 @@ void ClearanceView::showSweep(std::optional<engine::ClearanceSweep> sweep,
     // The table a screen reader may already hold follows the sweep.
     if (auto* table =
             dynamic_cast<charts::AccessibleTable*>(QAccessible::queryAccessibleInterface(this)))
-        table->setTableText(tableTextOf(sweep_, fits_));
+        table->setTableText(clearanceTableText(sweep_, fits_));
     sayProbe();
 }
 

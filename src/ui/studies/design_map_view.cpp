@@ -30,8 +30,8 @@ QList<int> sampled(int count) {
 
 // The map as a table for a screen reader: a row for each tm, a column for each ψ, the verdict
 // in each cell.
-charts::TableText tableTextOf(const std::optional<engine::DesignMap>& map,
-                              const pictures::DesignMapMarks& marks) {
+charts::TableText mapTableText(const std::optional<engine::DesignMap>& map,
+                               const pictures::DesignMapMarks& marks) {
     charts::TableText text;
     text.title = pictures::designMapTitle;
     text.headingRows = 1;
@@ -62,9 +62,9 @@ charts::TableText tableTextOf(const std::optional<engine::DesignMap>& map,
     return text;
 }
 
-QAccessibleInterface* viewFactory(const QString&, QObject* object) {
+QAccessibleInterface* mapViewFactory(const QString&, QObject* object) {
     if (auto* view = qobject_cast<DesignMapView*>(object))
-        return new charts::AccessibleTable(view, tableTextOf(view->map(), view->marks()));
+        return new charts::AccessibleTable(view, mapTableText(view->map(), view->marks()));
     return nullptr;
 }
 
@@ -82,7 +82,7 @@ int nearestSampled(int count, int index) {
 DesignMapView::DesignMapView(QWidget* parent)
     : ProbedView(u"designMap"_s, pictures::designMapTitle, parent) {
     static const bool installed = [] {
-        QAccessible::installFactory(viewFactory);
+        QAccessible::installFactory(mapViewFactory);
         return true;
     }();
     (void)installed;
@@ -103,7 +103,7 @@ void DesignMapView::showMap(std::optional<engine::DesignMap> map) {
         marks_.probe.reset();
     if (auto* table =
             dynamic_cast<charts::AccessibleTable*>(QAccessible::queryAccessibleInterface(this)))
-        table->setTableText(tableTextOf(map_, marks_));
+        table->setTableText(mapTableText(map_, marks_));
     sayProbe();
 }
 

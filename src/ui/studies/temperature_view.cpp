@@ -16,7 +16,7 @@ namespace {
 
 // The sweep as a table for a screen reader: tm, ν, hmin, [h], t1 and the verdict, every tenth
 // point and the last.
-charts::TableText tableTextOf(const std::optional<engine::TemperatureSweep>& sweep) {
+charts::TableText temperatureTableText(const std::optional<engine::TemperatureSweep>& sweep) {
     charts::TableText text;
     text.title = pictures::temperatureChartTitle;
     text.columns = 6;
@@ -49,9 +49,9 @@ charts::TableText tableTextOf(const std::optional<engine::TemperatureSweep>& swe
     return text;
 }
 
-QAccessibleInterface* viewFactory(const QString&, QObject* object) {
+QAccessibleInterface* temperatureViewFactory(const QString&, QObject* object) {
     if (auto* view = qobject_cast<TemperatureView*>(object))
-        return new charts::AccessibleTable(view, tableTextOf(view->sweep()));
+        return new charts::AccessibleTable(view, temperatureTableText(view->sweep()));
     return nullptr;
 }
 
@@ -60,7 +60,7 @@ QAccessibleInterface* viewFactory(const QString&, QObject* object) {
 TemperatureView::TemperatureView(QWidget* parent)
     : ProbedView(u"temperatureChart"_s, pictures::temperatureChartTitle, parent) {
     static const bool installed = [] {
-        QAccessible::installFactory(viewFactory);
+        QAccessible::installFactory(temperatureViewFactory);
         return true;
     }();
     (void)installed;
@@ -70,7 +70,7 @@ void TemperatureView::showSweep(std::optional<engine::TemperatureSweep> sweep) {
     sweep_ = std::move(sweep);
     if (auto* table =
             dynamic_cast<charts::AccessibleTable*>(QAccessible::queryAccessibleInterface(this)))
-        table->setTableText(tableTextOf(sweep_));
+        table->setTableText(temperatureTableText(sweep_));
     sayProbe();
 }
 
