@@ -5,6 +5,7 @@
 #include "verdicts.h"
 #include "viscosity.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace bearing::engine {
@@ -146,11 +147,12 @@ std::optional<DesignMap> mapDesignForOil(const Inputs& inputs, const QString& oi
         return std::nullopt;
     // Figure 4 spans 150 ℃ and the region lies within a few degrees of 35 to 45 ℃ of t1: the
     // map is drawn where t1 comes within 10 ℃ of that band at some ψ, as a coarse map over the
-    // whole span finds it, so that its rows fall where the region is.
+    // whole span finds it (16 × 61 points at most, no finer than the map asked for), so that
+    // its rows fall where the region is.
     double low = span->low;
     double high = span->high;
-    if (const auto coarse =
-            mapDesign(inputs, oilGrade, psiFrom, psiTo, span->low, span->high, 16, 61)) {
+    if (const auto coarse = mapDesign(inputs, oilGrade, psiFrom, psiTo, span->low, span->high,
+                                      std::min(columns, 16), std::min(rows, 61))) {
         std::optional<std::pair<double, double>> near;
         for (int row = 0; row < coarse->rows; ++row)
             for (int column = 0; column < coarse->columns; ++column) {

@@ -194,9 +194,13 @@ private slots:
     void workedDesign() {
         QFETCH(int, line);
         QFETCH(QString, text);
-        Design design;
-        enterWorkedDesign(design);
-        const QStringList lines = report::plainText(report::calculationSheet(design, someDay));
+        // Made once for all the rows: the sheet works out the design map, thousands of
+        // designs, which the sanitized build takes its time over.
+        static const QStringList lines = [] {
+            Design design;
+            enterWorkedDesign(design);
+            return report::plainText(report::calculationSheet(design, someDay));
+        }();
         QCOMPARE(lines.value(line - 1), text);
     }
 
