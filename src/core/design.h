@@ -33,10 +33,19 @@ public:
     Design(const Design&) = delete;
     Design& operator=(const Design&) = delete;
 
+    // Both windows' fields and the shared values as at a fresh start, the reactions kept: a
+    // design opened from a file is entered into this.
+    void restart();
+    // Whether the user has typed or chosen anything that a restart would lose.
+    bool holdsInput() const;
+
     Form1Fields form1;
     Form2Fields form2;
     Module1 module1;
     Desktop* desktop = nullptr;
+
+private:
+    void setUpLists();
 };
 
 } // namespace bearing

@@ -11,6 +11,10 @@ namespace {
 constexpr FieldSpec form1Specs[] = {BEARING_FORM1_FIELDS(BEARING_SPEC)};
 constexpr FieldSpec form2Specs[] = {BEARING_FORM2_FIELDS(BEARING_SPEC)};
 #undef BEARING_SPEC
+#define BEARING_MEANING(name, kind, typing, start, meaning, written, quantity) #meaning,
+constexpr const char* form1Meanings[] = {BEARING_FORM1_FIELDS(BEARING_MEANING)};
+constexpr const char* form2Meanings[] = {BEARING_FORM2_FIELDS(BEARING_MEANING)};
+#undef BEARING_MEANING
 static_assert(std::size(form1Specs) == static_cast<size_t>(Form1Id::Count));
 static_assert(std::size(form2Specs) == static_cast<size_t>(Form2Id::Count));
 
@@ -60,6 +64,14 @@ const char* nameOf(Form1Id id) {
 
 const char* nameOf(Form2Id id) {
     return form2Specs[static_cast<size_t>(id)].name;
+}
+
+const char* meaningOf(Form1Id id) {
+    return form1Meanings[static_cast<size_t>(id)];
+}
+
+const char* meaningOf(Form2Id id) {
+    return form2Meanings[static_cast<size_t>(id)];
 }
 
 FieldStore::FieldStore(std::span<const FieldSpec> table, QObject* parent)
@@ -136,6 +148,13 @@ void FieldStore::chooseAt(int id, int index) {
     emit fieldChanged(id);
     fireAt(id, Event::TextChanged);
     fireAt(id, Event::Chosen);
+}
+
+void FieldStore::restart() {
+    for (size_t i = 0; i < table_.size(); ++i)
+        fields_[i] = startingField(table_[i]);
+    for (int id = 0; id < count(); ++id)
+        emit fieldChanged(id);
 }
 
 void FieldStore::onAt(int id, Event event, Reaction reaction) {

@@ -37,6 +37,10 @@ BEARING_FORM2_FIELDS(BEARING_FORM2_ALIAS)
 
 const char* nameOf(Form1Id id);
 const char* nameOf(Form2Id id);
+// What the field holds, by the name code away from the windows uses ("load" for Textf): the
+// readable name files written for other programs give it.
+const char* meaningOf(Form1Id id);
+const char* meaningOf(Form2Id id);
 
 // The mask a result is written with, as the field table gives it: the engine rounds by it, the
 // reaction writes by it, the calculation sheet prints by it. Only for a field written through
@@ -120,6 +124,8 @@ public:
     void chooseAt(int id, int index);
     void onAt(int id, Event event, Reaction reaction);
     void fireAt(int id, Event event);
+    // Every field back in its starting state, as at a fresh start; the reactions stay.
+    void restart();
 
 signals:
     // Any part of the field changed (text, state or entries); the windows follow it.

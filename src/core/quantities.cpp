@@ -91,4 +91,18 @@ const Quantity& quantityOf(Form2Id id) {
     return written()[quantityIdOf(id)];
 }
 
+#define BEARING_NAME_Quantity(meaning) #meaning,
+#define BEARING_NAME_None(meaning)
+#define BEARING_NAME(name, kind, typing, start, meaning, written, quantity)                        \
+    BEARING_NAME_##quantity(meaning)
+const char* nameOf(QuantityId id) {
+    static constexpr const char* names[] = {
+        BEARING_FORM1_FIELDS(BEARING_NAME) BEARING_FORM2_FIELDS(BEARING_NAME) "permissibleFilm"};
+    static_assert(std::size(names) == size_t(QuantityId::Count));
+    return names[size_t(id)];
+}
+#undef BEARING_NAME
+#undef BEARING_NAME_None
+#undef BEARING_NAME_Quantity
+
 } // namespace bearing

@@ -37,6 +37,8 @@ struct Quantity {
 };
 
 const Quantity& quantity(QuantityId id);
+// The readable name of the quantity, that of the field holding it ("meanPressure").
+const char* nameOf(QuantityId id);
 
 // The quantity a field holds, as the field table says; none for the buttons, the captions
 // and the look-up panels' fields.

@@ -3,9 +3,11 @@
 #include "form1_window.h"
 #include "form2_window.h"
 #include "report_dialog.h"
+#include "report_replay.h"
 #include "verdicts.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace bearing::ui {
@@ -13,6 +15,8 @@ namespace bearing::ui {
 AppDesktop::AppDesktop(Design& design, QObject* parent)
     : QObject(parent), design_(design), form1_(std::make_unique<Form1Window>(design)) {
     design.desktop = this;
+    connect(form1_.get(), &Form1Window::openReportRequested, this,
+            qOverload<>(&AppDesktop::openReport));
 }
 
 AppDesktop::~AppDesktop() {
@@ -72,6 +76,46 @@ void AppDesktop::reportSaveFailed(const QString& fileName, const QString& reason
     QMessageBox box(QMessageBox::Critical, QStringLiteral("保存主要参数"),
                     QStringLiteral("无法保存文件“%1”：%2").arg(fileName, reason), QMessageBox::Ok,
                     form2());
+    box.exec();
+}
+
+void AppDesktop::openReport() {
+    if (const std::optional<QString> fileName = askOpenReportFile(form1_.get()))
+        openReport(*fileName);
+}
+
+void AppDesktop::openReport(const QString& fileName) {
+    const QString title = QStringLiteral("打开报告");
+    const QString name = QFileInfo(fileName).fileName();
+    std::variant<report::ReportTexts, report::ReportError> read = report::readReport(fileName);
+    if (const report::ReportError* error = std::get_if<report::ReportError>(&read)) {
+        QMessageBox box(QMessageBox::Critical, title,
+                        QStringLiteral("无法打开报告“%1”：%2").arg(name, error->reason),
+                        QMessageBox::Ok, form1_.get());
+        box.exec();
+        return;
+    }
+    if (design_.holdsInput()) {
+        QMessageBox ask(
+            QMessageBox::Question, title,
+            QStringLiteral("打开报告“%1”将替换两个窗口中现有的全部输入和结果。是否打开？")
+                .arg(name),
+            QMessageBox::Open | QMessageBox::Cancel, form1_.get());
+        ask.setDefaultButton(QMessageBox::Open);
+        if (ask.exec() != QMessageBox::Open)
+            return;
+    }
+    const report::OpenedReport opened =
+        report::enterReport(design_, std::get<report::ReportTexts>(read));
+    const QStringList findings = report::findingsOf(opened);
+    QMessageBox box(
+        findings.isEmpty() ? QMessageBox::Information : QMessageBox::Warning, title,
+        findings.isEmpty()
+            ? QStringLiteral("已打开报告“%1”，各项结果均由输入得出。").arg(name)
+            : QStringLiteral("已打开报告“%1”。报告中以下各项与输入不符或需要核对：").arg(name),
+        QMessageBox::Ok, form1_.get());
+    box.setInformativeText(
+        (findings + QStringList{report::safetyFactorMissing()}).join(QLatin1Char('\n')));
     box.exec();
 }
 

@@ -36,6 +36,12 @@ public:
     // Ending the desktop session must still end the program.
     void allowClosing();
 
+    // Asks for a saved report and enters it into the design as a user would, after asking
+    // whether to replace what the windows hold. A file that cannot be read is told, and the
+    // windows stay exactly as they were. The file is only read.
+    void openReport();
+    void openReport(const QString& fileName);
+
 private:
     Design& design_;
     std::unique_ptr<Form1Window> form1_;

@@ -5,6 +5,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
+#include <cmath>
 #include <optional>
 
 namespace bearing::ui {
@@ -47,8 +48,17 @@ QString helpText() {
                           "不带选项时打开程序窗口。\n"
                           "\n"
                           "选项：\n"
-                          "  -h, --help     显示本帮助后退出\n"
-                          "  -v, --version  显示版本号后退出\n"
+                          "  -h, --help                显示本帮助后退出\n"
+                          "  -v, --version             显示版本号后退出\n"
+                          "  --check 报告…             核对保存的报告（不打开窗口）：读数、结果、\n"
+                          "                            各项校验和推荐配合\n"
+                          "  --json                    与 --check 同用，以 JSON 输出\n"
+                          "  --safety-factor S         hmin 校验和配合选择所用的安全系数S\n"
+                          "                            （报告中没有S；不给出则不作这两项）\n"
+                          "  --sheet 报告 -o 文件.pdf  把报告的计算说明书写成PDF（不打开窗口）\n"
+                          "\n"
+                          "--check 的退出状态：0 全部一致且校验均满足，1 有需要核对之处，\n"
+                          "2 有文件无法读取。\n"
                           "\n"
                           "Qt 的通用选项（如 -platform、-style、-display）照常有效。\n");
 }
@@ -126,6 +136,60 @@ QString versionLine() {
     return QStringLiteral("%1 %2\n").arg(programName, QLatin1String(programVersion));
 }
 
+// S as the user gives it: a positive number.
+std::optional<double> safetyFactorOf(const QString& text) {
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value) || value <= 0)
+        return std::nullopt;
+    return value;
+}
+
+// The tasks done without a window; none where the arguments ask for none of them.
+std::optional<CommandLineAnswer> taskOf(const QCommandLineParser& parser, bool check, bool json,
+                                        const QString& sheet, const QString& output,
+                                        const QString& safety) {
+    const bool sheetAsked =
+        parser.isSet(QStringLiteral("sheet")) || parser.isSet(QStringLiteral("o"));
+    if (!check && !sheetAsked) {
+        if (json)
+            return refusal(QStringLiteral("--json 只能与 --check 同用"));
+        if (!safety.isEmpty())
+            return refusal(QStringLiteral("--safety-factor 只能与 --check 或 --sheet 同用"));
+        return std::nullopt;
+    }
+    CommandLineAnswer answer;
+    answer.start = false;
+    if (!safety.isEmpty()) {
+        answer.safetyFactor = safetyFactorOf(safety);
+        if (!answer.safetyFactor)
+            return refusal(QStringLiteral("安全系数S须为正数：%1").arg(shown(safety)));
+    }
+    if (check && sheetAsked)
+        return refusal(QStringLiteral("--check 与 --sheet 不能同用"));
+    if (check) {
+        if (parser.positionalArguments().isEmpty())
+            return refusal(QStringLiteral("--check 后须给出报告文件"));
+        answer.task = CommandLineAnswer::Task::CheckReports;
+        answer.reports = parser.positionalArguments();
+        answer.json = json;
+        return answer;
+    }
+    if (json)
+        return refusal(QStringLiteral("--json 只能与 --check 同用"));
+    if (!parser.isSet(QStringLiteral("sheet")))
+        return refusal(QStringLiteral("-o 只能与 --sheet 同用"));
+    if (!parser.isSet(QStringLiteral("o")))
+        return refusal(QStringLiteral("--sheet 须用 -o 给出PDF文件名"));
+    if (!parser.positionalArguments().isEmpty())
+        return refusal(
+            QStringLiteral("多余的参数：%1").arg(shown(parser.positionalArguments().first())));
+    answer.task = CommandLineAnswer::Task::WriteSheet;
+    answer.reports = {sheet};
+    answer.sheetFile = output;
+    return answer;
+}
+
 } // namespace
 
 CommandLineAnswer readCommandLine(const QStringList& arguments) {
@@ -136,6 +200,14 @@ CommandLineAnswer readCommandLine(const QStringList& arguments) {
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     parser.addOption(help);
     parser.addOption(version);
+    const QCommandLineOption check(QStringLiteral("check"));
+    const QCommandLineOption json(QStringLiteral("json"));
+    const QCommandLineOption safety(QStringLiteral("safety-factor"), QString(),
+                                    QStringLiteral("S"));
+    const QCommandLineOption sheet(QStringLiteral("sheet"), QString(), QStringLiteral("file"));
+    const QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("output")},
+                                    QString(), QStringLiteral("file"));
+    parser.addOptions({check, json, safety, sheet, output});
     for (const QString& name : qtOptionsWithValue)
         parser.addOption(QCommandLineOption(name, QString(), QStringLiteral("value")));
     for (const QString& name : qtFlags)
@@ -143,11 +215,16 @@ CommandLineAnswer readCommandLine(const QStringList& arguments) {
 
     if (!parser.parse(arguments))
         return refusalOf(parser, arguments);
+    if (std::optional<CommandLineAnswer> refused = equalsFormRefused(arguments))
+        return *refused;
+    if (!parser.isSet(help) && !parser.isSet(version))
+        if (std::optional<CommandLineAnswer> task =
+                taskOf(parser, parser.isSet(check), parser.isSet(json), parser.value(sheet),
+                       parser.value(output), parser.value(safety)))
+            return *task;
     if (!parser.positionalArguments().isEmpty())
         return refusal(
             QStringLiteral("多余的参数：%1").arg(shown(parser.positionalArguments().first())));
-    if (std::optional<CommandLineAnswer> refused = equalsFormRefused(arguments))
-        return *refused;
 
     CommandLineAnswer answer;
     if (parser.isSet(help)) {

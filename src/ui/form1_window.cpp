@@ -12,7 +12,9 @@
 
 #include <QIcon>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 
 using namespace Qt::StringLiterals;
 
@@ -41,7 +43,23 @@ Form1Window::Form1Window(Design& design, QWidget* parent)
     markReadings(this, design, checks::form1Readings);
     markPicturesFor(design);
     setFocusOrder();
+    addOpenReportButton();
     widgetFor(Form1Id::Textf)->setFocus();
+}
+
+// Right of "结束", in the window's free corner: a button that takes no focus, so that the
+// window's focus order stays as it is; Ctrl+O presses it from anywhere in the window.
+void Form1Window::addOpenReportButton() {
+    auto* button = new QPushButton(u"打开报告…"_s, this);
+    button->setObjectName(u"openReportButton"_s);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setFont(fontFor(FontRole::SmallBold));
+    button->setGeometry(twipRect(10380, 7560, 1350, 350));
+    button->setToolTip(u"打开本程序保存的报告，按原来的输入重新计算（Ctrl+O）"_s);
+    button->setAccessibleDescription(button->toolTip());
+    connect(button, &QPushButton::clicked, this, &Form1Window::openReportRequested);
+    auto* shortcut = new QShortcut(QKeySequence::Open, this);
+    connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
 }
 
 // The recommended range of ψ beside its field is what a screen reader says after the field's

@@ -15,7 +15,12 @@ public:
 
     QWidget* widgetFor(Form1Id id) const;
 
+signals:
+    // "打开报告…" or Ctrl+O.
+    void openReportRequested();
+
 private:
+    void addOpenReportButton();
     void buildLayout(const Form1Fields& sheet);
     void announceFields();
     void describeClearanceRange(const Form1Fields& sheet);

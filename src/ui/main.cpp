@@ -1,5 +1,6 @@
 #include "app_desktop.h"
 #include "command_line.h"
+#include "command_line_tasks.h"
 #include "design.h"
 #include "display_check.h"
 #include "first_window.h"
@@ -25,11 +26,15 @@ std::optional<int> answerCommandLine(int& argc, char** argv) {
     // A start from the menu has no arguments: nothing to read, and nothing added to its start.
     if (argc <= 1)
         return std::nullopt;
-    const QCoreApplication reader(argc, argv);
-    const bearing::ui::CommandLineAnswer answer =
+    auto reader = std::make_unique<QCoreApplication>(argc, argv);
+    bearing::ui::CommandLineAnswer answer =
         bearing::ui::readCommandLine(QCoreApplication::arguments());
     if (answer.start)
         return std::nullopt;
+    if (answer.task != bearing::ui::CommandLineAnswer::Task::None) {
+        reader.reset();
+        bearing::ui::doTask(answer, argc, argv);
+    }
     // Lost output (a full disk, a closed pipe) is no success.
     const QByteArray out = answer.standardOutput.toUtf8();
     const bool written =

@@ -63,13 +63,41 @@ public:
     }
 };
 
+// Qt's dialog writes its state (folder, history, view) into the user's QtProject.conf when
+// it closes, with no way to tell it not to. The program keeps no settings, so the user's
+// settings are pointed where no file can be made: the dialog starts afresh every time.
+void keepNoDialogSettings() {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
+}
+
+// Each dialog makes its icons afresh, and Qt's pixmap cache keeps what they drew under keys
+// of icons that die with the dialog, never asked for again: some 18 KiB a dialog, up to the
+// cache's 10 MiB. Emptied, it only has the windows' few pixmaps to draw again.
+std::optional<QString> chosenFile(QFileDialog& dialog) {
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    QPixmapCache::clear();
+    if (!accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
 } // namespace
 
+std::optional<QString> askOpenReportFile(QWidget* parent) {
+    keepNoDialogSettings();
+    QFileDialog dialog(parent, QStringLiteral("打开报告"));
+    dialog.setObjectName(QStringLiteral("openReportDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new FileListInProgramLanguage(&dialog));
+    dialog.setNameFilters({QStringLiteral("报告(*.txt)"), QStringLiteral("所有文件(*)")});
+    dialog.setWindowModality(Qt::WindowModal);
+    return chosenFile(dialog);
+}
+
 std::optional<QString> askReportFile(QWidget* parent) {
-    // Qt's dialog writes its state (folder, history, view) into the user's QtProject.conf when
-    // it closes, with no way to tell it not to. The program keeps no settings, so the user's
-    // settings are pointed where no file can be made: the dialog starts afresh every time.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
+    keepNoDialogSettings();
     ReportFileDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("CDg"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -119,14 +147,7 @@ std::optional<QString> askReportFile(QWidget* parent) {
     dialog.setDefaultSuffix(QStringLiteral("txt"));
     dialog.selectFile(QStringLiteral("cs.txt"));
     dialog.setWindowModality(Qt::WindowModal);
-    const bool accepted = dialog.exec() == QDialog::Accepted;
-    // Each dialog makes its icons afresh, and Qt's pixmap cache keeps what they drew under keys
-    // of icons that die with the dialog, never asked for again: some 18 KiB a dialog, up to the
-    // cache's 10 MiB. Emptied, it only has the windows' few pixmaps to draw again.
-    QPixmapCache::clear();
-    if (!accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    return chosenFile(dialog);
 }
 
 } // namespace bearing::ui

@@ -12,4 +12,8 @@ namespace bearing::ui {
 // (.pdf while the PDF type is chosen). A name ending in .pdf gets the calculation sheet.
 std::optional<QString> askReportFile(QWidget* parent);
 
+// The open dialog of a saved report, modal to the given window: reports (*.txt) shown, all
+// files on request. The chosen file, or nothing when cancelled.
+std::optional<QString> askOpenReportFile(QWidget* parent);
+
 } // namespace bearing::ui

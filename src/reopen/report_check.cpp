@@ -1,0 +1,128 @@
+#include "report_check.h"
+
+#include "engine.h"
+#include "engine_inputs.h"
+#include "first_window.h"
+#include "fit_choice.h"
+#include "numbers.h"
+#include "second_window.h"
+#include "verdicts.h"
+
+using namespace Qt::StringLiterals;
+
+namespace bearing::reopen {
+
+namespace {
+
+// A desktop with no windows: a failed check's box is counted, nothing is shown or asked.
+class NoDesktop : public Desktop {
+public:
+    void warnClearance() override { ++warnings; }
+    void showWindow(Window) override {}
+    void focus(Form1Id) override {}
+    void quit() override {}
+    std::optional<QString> askReportFileName() override { return std::nullopt; }
+    void reportSaveFailed(const QString&, const QString&) override {}
+
+    int warnings = 0;
+};
+
+// Presses a check of the second window and reads its verdict as the window shows it: its label
+// on a pass, the clearance warning on a failure.
+Verdict pressCheck(Design& design, NoDesktop& desktop, Form2Id button, Form2Id label,
+                   const QString& passText) {
+    const int before = desktop.warnings;
+    design.form2.fire(button, Event::Pressed);
+    if (design.form2.text(label) == passText)
+        return {Verdict::State::Passes, passText};
+    if (desktop.warnings > before)
+        return {Verdict::State::Fails, engine::clearanceWarningText};
+    return {Verdict::State::NotMade, u"未校验"_s};
+}
+
+Verdict materialVerdict(const Design& design, const report::ReportTexts& texts) {
+    const QString shown = design.form1.text(form1::materialVerdict);
+    if (shown == engine::materialPassText)
+        return {Verdict::State::Passes, shown};
+    if (shown == engine::materialFailText)
+        return {Verdict::State::Fails, shown};
+    const bool allowables = texts.text(form1::allowedPressure).value_or(QString()).size() +
+                                texts.text(form1::allowedSpeed).value_or(QString()).size() +
+                                texts.text(form1::allowedPv).value_or(QString()).size() >
+                            0;
+    return {Verdict::State::NotMade,
+            allowables ? u"未校验：d 或 B 为 0，无法计算 p"_s : u"未校验：报告中没有许用值"_s};
+}
+
+void chooseFit(CheckedReport& checked, const Design& design) {
+    if (!checked.safetyFactor) {
+        checked.fitNote = u"未推荐：配合按 hmin 校验选择，需要安全系数S（--safety-factor）"_s;
+        return;
+    }
+    const std::optional<engine::ClearanceStudy> study =
+        engine::studyClearance(inputsOf(design), design.form1.text(form1::oilGrade));
+    if (!study || !study->fits) {
+        checked.fitNote = study ? u"未推荐：d 不在 GB/T 1800 的尺寸段（至 500 mm）内"_s
+                                : u"未推荐：缺少 n 或 d，无法按相对间隙计算"_s;
+        return;
+    }
+    const auto range = [](const engine::FitCandidate& fit) {
+        return u"%1，间隙 %2～%3 mm"_s.arg(fits::fitName(fit.fit),
+                                           FormatNumber(fit.smallestMm, Mask::Decimals3),
+                                           FormatNumber(fit.largestMm, Mask::Decimals3));
+    };
+    if (const engine::FitCandidate* fit = study->fits->chosenFit()) {
+        checked.fit = range(*fit);
+        return;
+    }
+    const engine::FitCandidate* closest = study->fits->closestFit();
+    checked.fitNote = closest
+                          ? u"没有配合在两端都满足两项校验；最接近的是 %1"_s.arg(range(*closest))
+                          : u"没有配合在两端都满足两项校验"_s;
+}
+
+} // namespace
+
+CheckedReport checkReport(const QString& path, std::optional<double> safetyFactor) {
+    CheckedReport checked;
+    checked.file = path;
+    checked.safetyFactor = safetyFactor;
+    std::variant<report::ReportTexts, report::ReportError> read = report::readReport(path);
+    if (const report::ReportError* error = std::get_if<report::ReportError>(&read)) {
+        checked.unreadable = error->reason;
+        return checked;
+    }
+    checked.texts = std::get<report::ReportTexts>(std::move(read));
+
+    Design design;
+    NoDesktop desktop;
+    design.desktop = &desktop;
+    first_window::attach(design);
+    second_window::attach(design);
+    checked.opened = report::enterReport(design, checked.texts);
+    checked.material = materialVerdict(design, checked.texts);
+    if (safetyFactor) {
+        design.form2.edit(form2::safetyFactor, FormatNumber(*safetyFactor));
+        checked.film =
+            pressCheck(design, desktop, form2::checkFilm, form2::filmVerdict, engine::filmPassText);
+    } else {
+        checked.film = {Verdict::State::NotMade,
+                        u"未校验：报告中没有安全系数S（可用 --safety-factor 给出）"_s};
+    }
+    checked.inletTemperature = pressCheck(design, desktop, form2::checkInletTemperature,
+                                          form2::inletVerdict, engine::inletPassText);
+    chooseFit(checked, design);
+    return checked;
+}
+
+int exitStatusOf(const QList<CheckedReport>& checked) {
+    if (std::any_of(checked.begin(), checked.end(),
+                    [](const CheckedReport& one) { return one.unreadable.has_value(); }))
+        return 2;
+    return std::all_of(checked.begin(), checked.end(),
+                       [](const CheckedReport& one) { return one.passes(); })
+               ? 0
+               : 1;
+}
+
+} // namespace bearing::reopen

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "report_replay.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// A saved report checked as a teacher would check it: its inputs entered into a design of its
+// own, what the file holds that they do not give, each check as the windows judge it, and the
+// fit the checks choose.
+namespace bearing::reopen {
+
+struct Verdict {
+    enum class State { Passes, Fails, NotMade };
+    State state = State::NotMade;
+    QString text; // the window's words, or why the check was not made
+};
+
+struct CheckedReport {
+    QString file;
+    std::optional<QString> unreadable; // why the file is no report that could be read
+    report::ReportTexts texts;
+    report::OpenedReport opened;
+    std::optional<double> safetyFactor; // S as given for the check; the report holds none
+    Verdict material;
+    Verdict film;
+    Verdict inletTemperature;
+    // The fit the checks choose ("H7/f7，间隙 0.036～0.090 mm"), or why none is given.
+    std::optional<QString> fit;
+    QString fitNote;
+
+    bool passes() const {
+        return !unreadable && opened.consistent() && material.state == Verdict::State::Passes &&
+               film.state == Verdict::State::Passes &&
+               inletTemperature.state == Verdict::State::Passes;
+    }
+};
+
+// The film check and the fit need S; without it they are said not to be made, never made with
+// a value of the program's choosing.
+CheckedReport checkReport(const QString& path, std::optional<double> safetyFactor);
+
+// The check in words, a few lines a report; the same as one JSON object with the fields by
+// their readable names ("load", "filmThickness").
+QString checkText(const CheckedReport& checked);
+QJsonObject checkJson(const CheckedReport& checked);
+
+// 2 where a file could not be read as a report, else 1 where any is not consistent or any check
+// does not pass, else 0.
+int exitStatusOf(const QList<CheckedReport>& checked);
+
+} // namespace bearing::reopen

@@ -1,0 +1,132 @@
+// How a checked report is told: in words for a reader, as JSON for a program.
+#include "report_check.h"
+
+#include "report_layout.h"
+
+#include <QJsonArray>
+
+using namespace Qt::StringLiterals;
+
+namespace bearing::reopen {
+
+namespace {
+
+const QString indent = u"  "_s;
+
+QString stateName(Verdict::State state) {
+    switch (state) {
+    case Verdict::State::Passes:
+        return u"passes"_s;
+    case Verdict::State::Fails:
+        return u"fails"_s;
+    case Verdict::State::NotMade:
+        break;
+    }
+    return u"notMade"_s;
+}
+
+QJsonObject verdictJson(const Verdict& verdict) {
+    return {{u"state"_s, stateName(verdict.state)}, {u"text"_s, verdict.text}};
+}
+
+QString outcomeName(checks::ReadingCheck::Outcome outcome) {
+    return outcome == checks::ReadingCheck::Outcome::Disagrees ? u"disagrees"_s : u"offTable"_s;
+}
+
+// The readable names of the fields a line of the report copies.
+QJsonArray fieldsOfLine(int line) {
+    QJsonArray names;
+    const QList<QList<report::ReportPart>>& layout = report::reportLayout();
+    if (line < 1 || line > layout.size())
+        return names;
+    for (const report::ReportPart& part : layout.at(line - 1)) {
+        if (const std::optional<Form1Id> field = part.form1Field())
+            names << QString::fromLatin1(meaningOf(*field));
+        else if (const std::optional<Form2Id> field = part.form2Field())
+            names << QString::fromLatin1(meaningOf(*field));
+        else
+            names << QString::fromLatin1(nameOf(std::get<QuantityId>(part.source)));
+    }
+    return names;
+}
+
+QJsonObject fieldTexts(const report::ReportTexts& texts) {
+    QJsonObject fields;
+    for (int id = 0; id < int(Form1Id::Count); ++id)
+        if (const std::optional<QString>& text = texts.form1[size_t(id)])
+            fields.insert(QString::fromLatin1(meaningOf(Form1Id(id))), *text);
+    for (int id = 0; id < int(Form2Id::Count); ++id)
+        if (const std::optional<QString>& text = texts.form2[size_t(id)])
+            fields.insert(QString::fromLatin1(meaningOf(Form2Id(id))), *text);
+    return fields;
+}
+
+} // namespace
+
+QString checkText(const CheckedReport& checked) {
+    QString text = u"报告：%1\n"_s.arg(checked.file);
+    if (checked.unreadable)
+        return text + indent + u"无法读取：%1\n"_s.arg(*checked.unreadable);
+    const QStringList findings = report::findingsOf(checked.opened);
+    if (findings.isEmpty())
+        text += indent + u"与输入一致：各项结果均由输入得出，读数与图表相符。\n"_s;
+    for (const QString& finding : findings)
+        text += indent + finding + u'\n';
+    text += indent + u"材料校验：%1\n"_s.arg(checked.material.text);
+    text += indent + u"hmin校验：%1\n"_s.arg(checked.film.text);
+    text += indent + u"t1校验：%1\n"_s.arg(checked.inletTemperature.text);
+    text += indent + u"推荐配合：%1\n"_s.arg(checked.fit ? *checked.fit : checked.fitNote);
+    text +=
+        indent + (checked.passes() ? u"结论：一致，各项校验均满足。\n"_s : u"结论：需要核对。\n"_s);
+    return text;
+}
+
+QJsonObject checkJson(const CheckedReport& checked) {
+    QJsonObject object{{u"file"_s, checked.file}};
+    if (checked.unreadable) {
+        object.insert(u"readable"_s, false);
+        object.insert(u"error"_s, *checked.unreadable);
+        return object;
+    }
+    object.insert(u"readable"_s, true);
+    object.insert(u"consistent"_s, checked.opened.consistent());
+    object.insert(u"passes"_s, checked.passes());
+    object.insert(u"fields"_s, fieldTexts(checked.texts));
+
+    QJsonArray unread;
+    for (int line : checked.opened.unreadLines)
+        unread << line;
+    object.insert(u"unreadLines"_s, unread);
+    QJsonArray unchosen;
+    for (int line : checked.opened.unchosenLines)
+        unchosen << QJsonObject{{u"line"_s, line}, {u"fields"_s, fieldsOfLine(line)}};
+    object.insert(u"unchosenLines"_s, unchosen);
+    QJsonArray differences;
+    for (const report::OpenedReport::Difference& difference : checked.opened.differences)
+        differences << QJsonObject{{u"line"_s, difference.line},
+                                   {u"fields"_s, fieldsOfLine(difference.line)},
+                                   {u"report"_s, difference.inFile},
+                                   {u"fromInputs"_s, difference.fromInputs}};
+    object.insert(u"differences"_s, differences);
+    QJsonArray readings;
+    for (const report::OpenedReport::Flag& flag : checked.opened.flags)
+        readings << QJsonObject{{u"field"_s, QString::fromLatin1(flag.field)},
+                                {u"typed"_s, flag.check.typed},
+                                {u"outcome"_s, outcomeName(flag.check.outcome)},
+                                {u"reading"_s, flag.check.inFull()}};
+    object.insert(u"readings"_s, readings);
+
+    object.insert(QString::fromLatin1(meaningOf(form1::checkMaterial)),
+                  verdictJson(checked.material));
+    object.insert(QString::fromLatin1(meaningOf(form2::checkFilm)), verdictJson(checked.film));
+    object.insert(QString::fromLatin1(meaningOf(form2::checkInletTemperature)),
+                  verdictJson(checked.inletTemperature));
+    object.insert(u"safetyFactor"_s,
+                  checked.safetyFactor ? QJsonValue(*checked.safetyFactor) : QJsonValue());
+    object.insert(u"fit"_s, checked.fit ? QJsonValue(*checked.fit) : QJsonValue());
+    if (!checked.fit)
+        object.insert(u"fitNote"_s, checked.fitNote);
+    return object;
+}
+
+} // namespace bearing::reopen

@@ -1,0 +1,38 @@
+#include "report_sheet.h"
+
+#include "calculation_sheet.h"
+#include "first_window.h"
+#include "numbers.h"
+#include "report_file.h"
+#include "report_replay.h"
+#include "second_window.h"
+#include "sheet_pdf.h"
+
+#include <QDate>
+
+using namespace Qt::StringLiterals;
+
+namespace bearing::reopen {
+
+std::optional<SheetFailure> writeSheetOfReport(const QString& reportPath, const QString& out,
+                                               std::optional<double> safetyFactor) {
+    std::variant<report::ReportTexts, report::ReportError> read = report::readReport(reportPath);
+    if (const report::ReportError* error = std::get_if<report::ReportError>(&read))
+        return SheetFailure{true, u"无法读取报告 %1：%2"_s.arg(reportPath, error->reason)};
+    Design design;
+    first_window::attach(design);
+    second_window::attach(design);
+    report::enterReport(design, std::get<report::ReportTexts>(read));
+    if (safetyFactor)
+        design.form2.edit(form2::safetyFactor, FormatNumber(*safetyFactor));
+    const std::optional<QByteArray> pdf =
+        report::calculationSheetPdf(report::calculationSheet(design, QDate::currentDate()));
+    if (!pdf)
+        return SheetFailure{false, u"本系统无法生成PDF文件。"_s};
+    if (const std::optional<report::ReportError> error =
+            report::writeFile(out, *pdf, report::Document::CalculationSheet))
+        return SheetFailure{false, u"无法写入 %1：%2"_s.arg(out, error->reason)};
+    return std::nullopt;
+}
+
+} // namespace bearing::reopen

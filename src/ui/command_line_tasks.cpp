@@ -1,0 +1,60 @@
+#include "command_line_tasks.h"
+
+#include "report_check.h"
+#include "report_sheet.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <memory>
+
+namespace bearing::ui {
+
+namespace {
+
+void checkReports(CommandLineAnswer& answer, int& argc, char** argv) {
+    const QCoreApplication application(argc, argv);
+    QList<reopen::CheckedReport> checked;
+    QJsonArray objects;
+    QStringList texts;
+    for (const QString& file : std::as_const(answer.reports)) {
+        checked << reopen::checkReport(file, answer.safetyFactor);
+        if (answer.json)
+            objects << reopen::checkJson(checked.last());
+        else
+            texts << reopen::checkText(checked.last());
+    }
+    answer.standardOutput = answer.json ? QString::fromUtf8(QJsonDocument(objects).toJson())
+                                        : texts.join(QLatin1Char('\n'));
+    answer.exitStatus = reopen::exitStatusOf(checked);
+}
+
+void writeSheet(CommandLineAnswer& answer, int& argc, char** argv) {
+    // The sheet is set in fonts, which only a GUI application has; it needs no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication application(argc, argv);
+    if (const std::optional<reopen::SheetFailure> failure = reopen::writeSheetOfReport(
+            answer.reports.value(0), answer.sheetFile, answer.safetyFactor)) {
+        answer.standardError = QStringLiteral("bearing-design: %1\n").arg(failure->reason);
+        answer.exitStatus = failure->reportUnreadable ? 2 : 1;
+    }
+}
+
+} // namespace
+
+void doTask(CommandLineAnswer& answer, int& argc, char** argv) {
+    switch (answer.task) {
+    case CommandLineAnswer::Task::CheckReports:
+        checkReports(answer, argc, argv);
+        break;
+    case CommandLineAnswer::Task::WriteSheet:
+        writeSheet(answer, argc, argv);
+        break;
+    case CommandLineAnswer::Task::None:
+        break;
+    }
+}
+
+} // namespace bearing::ui
