@@ -8,7 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
-#include <memory>
+#include <cstdio>
 
 namespace bearing::ui {
 
@@ -45,6 +45,12 @@ void writeSheet(CommandLineAnswer& answer, int& argc, char** argv) {
 } // namespace
 
 void doTask(CommandLineAnswer& answer, int& argc, char** argv) {
+    // The terminal shows the program's own words only: Qt's notes on what the platform lacks
+    // (no runtime folder, no display) say nothing about the reports.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+    });
     switch (answer.task) {
     case CommandLineAnswer::Task::CheckReports:
         checkReports(answer, argc, argv);

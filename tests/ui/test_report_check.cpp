@@ -1,0 +1,214 @@
+#include "command_line.h"
+#include "design.h"
+#include "files.h"
+#include "pdf_text.h"
+#include "report_file.h"
+#include "report_lines.h"
+#include "tool_skip.h"
+#include "worked_design.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace bearing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct QuietDesktop : Desktop {
+    void warnClearance() override {}
+    void showWindow(Window) override {}
+    void focus(Form1Id) override {}
+    void quit() override {}
+    std::optional<QString> askReportFileName() override { return std::nullopt; }
+    void reportSaveFailed(const QString&, const QString&) override {}
+};
+
+// The worked design with ε, Cμ and Cq typed as the tables give them: consistent, and with S 2
+// every check passes. ε 0.6 keeps the worked design's own readings, which the tables do not
+// give.
+QByteArray workedReport(const QString& epsilon, const QString& cmu, const QString& cq) {
+    Design design;
+    QuietDesktop desktop;
+    design.desktop = &desktop;
+    worked::attachReactions(design);
+    worked::enterFirstWindow(design);
+    worked::enterSecondWindow(design);
+    design.form2.edit(Form2Id::Textybsl, epsilon);
+    design.form2.edit(Form2Id::Textmctx, cmu);
+    design.form2.edit(Form2Id::Textcq, cq);
+    design.form2.fire(Form2Id::Command4, Event::Pressed);
+    return std::get<QByteArray>(report::encodeReport(report::reportLines(design)));
+}
+
+QByteArray readTablesReport() {
+    return workedReport(u"0.583"_s, u"3.477"_s, u"0.133"_s);
+}
+
+struct Run {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+// The program as a teacher runs it: no display, no runtime folder of a desktop.
+Run run(const QStringList& arguments) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(u"DISPLAY"_s);
+    environment.remove(u"WAYLAND_DISPLAY"_s);
+    environment.remove(u"QT_QPA_PLATFORM"_s);
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(BEARING_DESIGN), arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+} // namespace
+
+class TestReportCheck : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QVERIFY(writeAll(dir.filePath(u"good.txt"_s), readTablesReport()));
+        QVERIFY(writeAll(dir.filePath(u"worked.txt"_s), workedReport(u"0.6"_s, u"3"_s, u"0.1"_s)));
+        QVERIFY(QFile::copy(QStringLiteral(REPORT_TEST_DATA "/classic_report.txt"),
+                            dir.filePath(u"stale.txt"_s)));
+        QVERIFY(writeAll(dir.filePath(u"broken.txt"_s), "not a report\r\n"));
+    }
+
+    // Consistent and passing with S given; the film check and the fit not made without it.
+    void consistentReportPasses() {
+        const Run given =
+            run({u"--check"_s, u"--safety-factor"_s, u"2"_s, dir.filePath(u"good.txt"_s)});
+        QCOMPARE(given.status, 0);
+        QVERIFY(given.out.contains(u"与输入一致"_s));
+        QVERIFY(given.out.contains(u"hmin校验：符合条件,可实现液体动力润滑"_s));
+        QVERIFY(given.out.contains(u"t1校验：35℃≤t1≤45℃，符合温度要求"_s));
+        QVERIFY(given.out.contains(u"推荐配合：H"_s));
+        QVERIFY(given.out.contains(u"结论：一致，各项校验均满足。"_s));
+        QCOMPARE(given.err, QString());
+
+        const Run without = run({u"--check"_s, dir.filePath(u"good.txt"_s)});
+        QCOMPARE(without.status, 1);
+        QVERIFY(without.out.contains(u"hmin校验：未校验：报告中没有安全系数S"_s));
+        QVERIFY(without.out.contains(u"推荐配合：未推荐"_s));
+    }
+
+    // A folder of reports in one command: each one's findings, and the worst status.
+    void aClassInOneCommand() {
+        const Run all =
+            run({u"--check"_s, u"--safety-factor"_s, u"2"_s, dir.filePath(u"good.txt"_s),
+                 dir.filePath(u"worked.txt"_s), dir.filePath(u"stale.txt"_s)});
+        QCOMPARE(all.status, 1);
+        QCOMPARE(all.out.count(u"报告："_s), 3);
+        QVERIFY(all.out.contains(u"ε：输入值 0.6 与表五读数 ε ≈ 0.583"_s));
+        QVERIFY(all.out.contains(
+            u"第24行与输入不符：报告中为“最小油膜厚度hmin为8.μm”，按输入应为“最小油膜厚度hmin为6.μm”"_s));
+        // t1 of the stale report lies far below 35 ℃.
+        QVERIFY(all.out.contains(u"t1校验：不符合条件,请重新选择相对间隙ψ"_s));
+
+        const Run broken = run({u"--check"_s, dir.filePath(u"good.txt"_s),
+                                dir.filePath(u"broken.txt"_s), dir.filePath(u"missing.txt"_s)});
+        QCOMPARE(broken.status, 2);
+        QVERIFY(broken.out.contains(u"无法读取：文件只有 1 行"_s));
+        QVERIFY(broken.out.contains(u"无法读取：文件不存在。"_s));
+    }
+
+    void jsonNamesFieldsByTheirReadableNames() {
+        const Run json = run({u"--check"_s, u"--json"_s, dir.filePath(u"stale.txt"_s),
+                              dir.filePath(u"broken.txt"_s)});
+        QCOMPARE(json.status, 2);
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(json.out.toUtf8(), &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        const QJsonArray files = document.array();
+        QCOMPARE(files.size(), 2);
+        const QJsonObject stale = files.at(0).toObject();
+        QCOMPARE(stale[u"readable"_s].toBool(), true);
+        QCOMPARE(stale[u"consistent"_s].toBool(), false);
+        QCOMPARE(stale[u"fields"_s][u"load"_s].toString(), u"10000"_s);
+        QCOMPARE(stale[u"fields"_s][u"materialGrade"_s].toString(), u"ZPbSb16Sn16Cu2"_s);
+        QCOMPARE(stale[u"fields"_s][u"eccentricity"_s].toString(), u"0.7"_s);
+        QVERIFY(!stale[u"fields"_s].toObject().contains(u"safetyFactor"_s));
+        const QJsonObject difference = stale[u"differences"_s].toArray().at(0).toObject();
+        QCOMPARE(difference[u"line"_s].toInt(), 24);
+        QCOMPARE(difference[u"fields"_s].toArray(), QJsonArray{u"filmThickness"_s});
+        QCOMPARE(stale[u"checkMaterial"_s][u"state"_s].toString(), u"passes"_s);
+        QCOMPARE(stale[u"checkFilm"_s][u"state"_s].toString(), u"notMade"_s);
+        QCOMPARE(stale[u"checkInletTemperature"_s][u"state"_s].toString(), u"fails"_s);
+        QVERIFY(stale[u"safetyFactor"_s].isNull());
+        QVERIFY(stale[u"fit"_s].isNull());
+        const QJsonObject broken = files.at(1).toObject();
+        QCOMPARE(broken[u"readable"_s].toBool(), false);
+        QVERIFY(broken[u"error"_s].toString().contains(u"34 行"_s));
+    }
+
+    // The sheet of a report, written with no display at all.
+    void sheetWithoutAWindow() {
+        const QString out = dir.filePath(u"good.pdf"_s);
+        const Run sheet = run({u"--sheet"_s, dir.filePath(u"good.txt"_s), u"-o"_s, out,
+                               u"--safety-factor"_s, u"2"_s});
+        QCOMPARE(sheet.err, QString());
+        QCOMPARE(sheet.status, 0);
+        QVERIFY(readAll(out).startsWith("%PDF-"));
+        if (!pdf::canReadText())
+            BEARING_SKIP_WITHOUT_TOOL(pdf::missingTool());
+        const std::optional<QString> text = pdf::textOf(out);
+        QVERIFY(text);
+        QVERIFY(pdf::withoutBlanks(*text).contains(u"工作载荷"_s));
+
+        const Run missing = run(
+            {u"--sheet"_s, dir.filePath(u"missing.txt"_s), u"-o"_s, dir.filePath(u"none.pdf"_s)});
+        QCOMPARE(missing.status, 2);
+        QVERIFY(missing.err.contains(u"文件不存在"_s));
+        QVERIFY(!QFile::exists(dir.filePath(u"none.pdf"_s)));
+    }
+
+    // What the options cannot mean is refused before any file is read.
+    void optionsMisused_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("check without files") << "--check"
+                                             << "--check 后须给出报告文件";
+        QTest::newRow("json alone") << "--json"
+                                    << "--json 只能与 --check 同用";
+        QTest::newRow("S alone") << "--safety-factor 2"
+                                 << "--safety-factor 只能与 --check 或 --sheet 同用";
+        QTest::newRow("S not a number") << "--check --safety-factor two a.txt"
+                                        << "安全系数S须为正数：two";
+        QTest::newRow("S zero") << "--check --safety-factor 0 a.txt"
+                                << "安全系数S须为正数：0";
+        QTest::newRow("sheet without -o") << "--sheet a.txt"
+                                          << "--sheet 须用 -o 给出PDF文件名";
+        QTest::newRow("-o alone") << "-o a.pdf"
+                                  << "-o 只能与 --sheet 同用";
+        QTest::newRow("check and sheet") << "--check a.txt --sheet b.txt -o c.pdf"
+                                         << "--check 与 --sheet 不能同用";
+        QTest::newRow("sheet and json") << "--sheet a.txt -o c.pdf --json"
+                                        << "--json 只能与 --check 同用";
+    }
+    void optionsMisused() {
+        QFETCH(QString, line);
+        QFETCH(QString, reason);
+        const ui::CommandLineAnswer answer =
+            ui::readCommandLine(QStringList{u"bearing-design"_s} + QProcess::splitCommand(line));
+        QVERIFY(!answer.start);
+        QCOMPARE(answer.exitStatus, 2);
+        QVERIFY2(answer.standardError.startsWith(u"bearing-design: "_s + reason + u'\n'),
+                 qPrintable(answer.standardError));
+    }
+
+private:
+    QTemporaryDir dir;
+};
+
+QTEST_GUILESS_MAIN(TestReportCheck)
+#include "test_report_check.moc"
