@@ -8,7 +8,7 @@ set -euo pipefail
 seconds=${1:-60}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BEARING_FUZZ_BUILD:-$root/build-fuzz}
-targets=(fuzz_numbers fuzz_engine fuzz_sheet fuzz_gbk fuzz_typeset)
+targets=(fuzz_numbers fuzz_engine fuzz_sheet fuzz_gbk fuzz_typeset fuzz_report)
 
 if ! command -v clang++ >/dev/null 2>&1; then
   echo "fuzz: clang++ is not installed; skipping the fuzzers"

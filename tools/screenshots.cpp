@@ -129,6 +129,14 @@ int main(int argc, char** argv) {
     desktop.askReportFileName();
     grabNextModal(QStringLiteral("warning.png"));
     desktop.warnClearance();
+
+    // Opening a report: the dialog, and the box after a hand-written report with a stale hmin
+    // opened into fresh windows.
+    grabNextModal(QStringLiteral("open-dialog.png"));
+    desktop.openReport();
+    design.restart();
+    grabNextModal(QStringLiteral("open-report.png"));
+    desktop.openReport(QStringLiteral(OPENED_REPORT));
     desktop.allowClosing();
     return 0;
 }

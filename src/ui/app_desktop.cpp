@@ -114,8 +114,11 @@ void AppDesktop::openReport(const QString& fileName) {
             ? QStringLiteral("已打开报告“%1”，各项结果均由输入得出。").arg(name)
             : QStringLiteral("已打开报告“%1”。报告中以下各项与输入不符或需要核对：").arg(name),
         QMessageBox::Ok, form1_.get());
-    box.setInformativeText(
-        (findings + QStringList{report::safetyFactorMissing()}).join(QLatin1Char('\n')));
+    // One finding a line, each marked where it starts, since a long one wraps.
+    QStringList lines;
+    for (const QString& finding : findings + QStringList{report::safetyFactorMissing()})
+        lines << QStringLiteral("• ") + finding;
+    box.setInformativeText(lines.join(QLatin1Char('\n')));
     box.exec();
 }
 
