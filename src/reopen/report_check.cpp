@@ -66,10 +66,12 @@ void chooseFit(CheckedReport& checked, const Design& design) {
                                 : u"未推荐：缺少 n 或 d，无法按相对间隙计算"_s;
         return;
     }
-    const auto range = [](const engine::FitCandidate& fit) {
-        return u"%1，间隙 %2～%3 mm"_s.arg(fits::fitName(fit.fit),
-                                           FormatNumber(fit.smallestMm, Mask::Decimals3),
-                                           FormatNumber(fit.largestMm, Mask::Decimals3));
+    // As a drawing writes it, the clearance range in micrometres' precision.
+    const double diameter = study->fits->diameterMm;
+    const auto range = [diameter](const engine::FitCandidate& fit) {
+        return u"φ%1 %2，间隙 %3～%4 mm"_s.arg(FormatNumber(diameter), fits::fitName(fit.fit),
+                                              QString::number(fit.smallestMm, 'f', 3),
+                                              QString::number(fit.largestMm, 'f', 3));
     };
     if (const engine::FitCandidate* fit = study->fits->chosenFit()) {
         checked.fit = range(*fit);

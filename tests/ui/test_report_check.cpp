@@ -92,7 +92,7 @@ private slots:
         QVERIFY(given.out.contains(u"与输入一致"_s));
         QVERIFY(given.out.contains(u"hmin校验：符合条件,可实现液体动力润滑"_s));
         QVERIFY(given.out.contains(u"t1校验：35℃≤t1≤45℃，符合温度要求"_s));
-        QVERIFY(given.out.contains(u"推荐配合：H"_s));
+        QVERIFY(given.out.contains(u"推荐配合：φ100 H"_s));
         QVERIFY(given.out.contains(u"结论：一致，各项校验均满足。"_s));
         QCOMPARE(given.err, QString());
 
