@@ -1,9 +1,5 @@
-#include "design.h"
-#include "random_designs.h"
+#include "report_bytes.h"
 #include "report_check.h"
-#include "report_file.h"
-#include "report_lines.h"
-#include "worked_design.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -14,29 +10,15 @@ using namespace bearing;
 
 namespace {
 
-struct QuietDesktop : Desktop {
-    void warnClearance() override {}
-    void showWindow(Window) override {}
-    void focus(Form1Id) override {}
-    void quit() override {}
-    std::optional<QString> askReportFileName() override { return std::nullopt; }
-    void reportSaveFailed(const QString&, const QString&) override {}
-};
-
 // A class's reports: the tests' random designs, as the students saved them.
 QStringList writeReports(const QTemporaryDir& dir, int count) {
     QStringList files;
     for (int i = 0; i < count; ++i) {
-        Design design;
-        QuietDesktop desktop;
-        design.desktop = &desktop;
-        worked::attachReactions(design);
-        randomset::enter(design, quint32(1000 + i));
         const QString path = dir.filePath(QStringLiteral("student%1.txt").arg(i));
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly))
             return {};
-        file.write(std::get<QByteArray>(report::encodeReport(report::reportLines(design))));
+        file.write(reports::ofSeed(quint32(1000 + i)));
         files << path;
     }
     return files;

@@ -19,7 +19,7 @@ namespace {
 
 QStringList opened(const report::ReportTexts& texts, report::OpenedReport* found = nullptr) {
     Design design;
-    fuzz::QuietDesktop desktop;
+    QuietDesktop desktop;
     design.desktop = &desktop;
     first_window::attach(design);
     second_window::attach(design);

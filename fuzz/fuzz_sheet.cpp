@@ -137,7 +137,7 @@ void step(Design& design, fuzz::Input& in) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Design design;
-    fuzz::QuietDesktop desktop;
+    QuietDesktop desktop;
     design.desktop = &desktop;
     first_window::attach(design);
     second_window::attach(design);

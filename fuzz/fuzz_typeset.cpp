@@ -146,7 +146,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Input in(data, size);
     Design design;
-    fuzz::QuietDesktop desktop;
+    QuietDesktop desktop;
     design.desktop = &desktop;
     first_window::attach(design);
     second_window::attach(design);

@@ -3,6 +3,7 @@
 #include "fake_desktop.h"
 #include "files.h"
 #include "random_designs.h"
+#include "report_bytes.h"
 #include "report_file.h"
 #include "report_lines.h"
 #include "report_reading.h"
@@ -25,9 +26,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QByteArray bytesOf(const Design& design) {
-    return std::get<QByteArray>(report::encodeReport(report::reportLines(design)));
-}
+using reports::bytesOf;
 
 report::ReportTexts textsOf(const QByteArray& bytes) {
     auto read = report::readReport(bytes);
@@ -60,12 +59,7 @@ struct Opened {
 };
 
 QByteArray workedBytes() {
-    Design design;
-    FakeDesktop desktop(design);
-    worked::attachReactions(design);
-    worked::enterFirstWindow(design);
-    worked::enterSecondWindow(design);
-    return bytesOf(design);
+    return reports::worked();
 }
 
 QByteArray utf8Of(const QByteArray& gbk) {
@@ -240,19 +234,8 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, reason);
         QTemporaryDir dir;
-        QString path = dir.filePath(u"cs.txt"_s);
-        if (kind == u"folder"_s)
-            QVERIFY(QDir(dir.path()).mkdir(u"cs.txt"_s));
-        if (kind == u"fifo"_s)
-            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        if (kind == u"device"_s)
-            path = u"/dev/zero"_s;
-        if (kind == u"huge"_s) {
-            // Sparse: the size is refused before any byte is read.
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            QVERIFY(file.resize(report::largestReportBytes + 1));
-        }
+        const QString path = reports::makeNonReport(kind, dir.filePath(u"cs.txt"_s));
+        QVERIFY(!path.isEmpty());
         QElapsedTimer timer;
         timer.start();
         const QString refusal = refusalOfFile(path);
@@ -263,9 +246,8 @@ private slots:
     void unreadableFileIsRefused() {
         UNPRIVILEGED_OR_SKIP();
         QTemporaryDir dir;
-        const QString path = dir.filePath(u"cs.txt"_s);
-        QVERIFY(writeAll(path, workedBytes()));
-        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        const QString path = reports::makeNonReport(u"unreadable"_s, dir.filePath(u"cs.txt"_s));
+        QVERIFY(!path.isEmpty());
         QVERIFY(refusalOfFile(path).contains(u"权限"_s));
     }
 

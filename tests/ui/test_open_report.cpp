@@ -1,17 +1,12 @@
 #include "files.h"
-#include "random_designs.h"
-#include "report_file.h"
-#include "report_lines.h"
+#include "report_bytes.h"
 #include "unprivileged.h"
 #include "window_fixture.h"
-#include "worked_design.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
-
-#include <sys/stat.h>
 
 using namespace bearing;
 using namespace bearing::ui;
@@ -19,36 +14,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct QuietDesktop : Desktop {
-    void warnClearance() override {}
-    void showWindow(Window) override {}
-    void focus(Form1Id) override {}
-    void quit() override {}
-    std::optional<QString> askReportFileName() override { return std::nullopt; }
-    void reportSaveFailed(const QString&, const QString&) override {}
-};
-
-QByteArray bytesOf(const Design& design) {
-    return std::get<QByteArray>(report::encodeReport(report::reportLines(design)));
-}
+using reports::bytesOf;
 
 QByteArray reportOfSeed(quint32 seed) {
-    Design design;
-    QuietDesktop desktop;
-    design.desktop = &desktop;
-    worked::attachReactions(design);
-    randomset::enter(design, seed);
-    return bytesOf(design);
+    return reports::ofSeed(seed);
 }
 
 QByteArray workedReport() {
-    Design design;
-    QuietDesktop desktop;
-    design.desktop = &desktop;
-    worked::attachReactions(design);
-    worked::enterFirstWindow(design);
-    worked::enterSecondWindow(design);
-    return bytesOf(design);
+    return reports::worked();
 }
 
 // Every modal window that comes, answered in turn by what it is; each one remembered.
@@ -250,28 +223,8 @@ private slots:
         if (kind == u"unreadable"_s)
             UNPRIVILEGED_OR_SKIP();
         QTemporaryDir dir;
-        const QString path = dir.filePath(u"bad.txt"_s);
-        const QByteArray good = workedReport();
-        if (kind == u"text"_s)
-            QVERIFY(writeAll(path, QByteArray("hello\r\n").repeated(34)));
-        if (kind == u"truncated"_s)
-            QVERIFY(writeAll(path, good.left(good.size() / 3)));
-        if (kind == u"latin"_s)
-            QVERIFY(writeAll(path, QByteArray(good).replace("\xb9\xa4", "\xff\xfe\xfd")));
-        if (kind == u"binary"_s)
-            QVERIFY(writeAll(path, QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + good));
-        if (kind == u"huge"_s) {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(2 * 1024 * 1024));
-        }
-        if (kind == u"folder"_s)
-            QVERIFY(QDir(dir.path()).mkdir(u"bad.txt"_s));
-        if (kind == u"fifo"_s)
-            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        if (kind == u"unreadable"_s) {
-            QVERIFY(writeAll(path, good));
-            QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
-        }
+        const QString path = reports::makeNonReport(kind, dir.filePath(u"bad.txt"_s));
+        QVERIFY(!path.isEmpty());
 
         UiFixture x;
         typeWorkedConditions(x);

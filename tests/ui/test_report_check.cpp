@@ -2,10 +2,8 @@
 #include "design.h"
 #include "files.h"
 #include "pdf_text.h"
-#include "report_file.h"
-#include "report_lines.h"
+#include "report_bytes.h"
 #include "tool_skip.h"
-#include "worked_design.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -19,30 +17,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct QuietDesktop : Desktop {
-    void warnClearance() override {}
-    void showWindow(Window) override {}
-    void focus(Form1Id) override {}
-    void quit() override {}
-    std::optional<QString> askReportFileName() override { return std::nullopt; }
-    void reportSaveFailed(const QString&, const QString&) override {}
-};
-
 // The worked design with ε, Cμ and Cq typed as the tables give them: consistent, and with S 2
 // every check passes. ε 0.6 keeps the worked design's own readings, which the tables do not
 // give.
 QByteArray workedReport(const QString& epsilon, const QString& cmu, const QString& cq) {
-    Design design;
-    QuietDesktop desktop;
-    design.desktop = &desktop;
-    worked::attachReactions(design);
-    worked::enterFirstWindow(design);
-    worked::enterSecondWindow(design);
-    design.form2.edit(Form2Id::Textybsl, epsilon);
-    design.form2.edit(Form2Id::Textmctx, cmu);
-    design.form2.edit(Form2Id::Textcq, cq);
-    design.form2.fire(Form2Id::Command4, Event::Pressed);
-    return std::get<QByteArray>(report::encodeReport(report::reportLines(design)));
+    return reports::worked([&](Design& design) {
+        design.form2.edit(Form2Id::Textybsl, epsilon);
+        design.form2.edit(Form2Id::Textmctx, cmu);
+        design.form2.edit(Form2Id::Textcq, cq);
+        design.form2.fire(Form2Id::Command4, Event::Pressed);
+    });
 }
 
 QByteArray readTablesReport() {

@@ -6,8 +6,6 @@
 
 #include <optional>
 
-namespace fuzz {
-
 // A desktop with nothing modal, no window and a cancelled save dialog: no run touches the disk.
 class QuietDesktop : public bearing::Desktop {
 public:
@@ -18,5 +16,3 @@ public:
     std::optional<QString> askReportFileName() override { return std::nullopt; }
     void reportSaveFailed(const QString&, const QString&) override {}
 };
-
-} // namespace fuzz
