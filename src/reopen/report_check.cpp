@@ -70,8 +70,8 @@ void chooseFit(CheckedReport& checked, const Design& design) {
     const double diameter = study->fits->diameterMm;
     const auto range = [diameter](const engine::FitCandidate& fit) {
         return u"φ%1 %2，间隙 %3～%4 mm"_s.arg(FormatNumber(diameter), fits::fitName(fit.fit),
-                                              QString::number(fit.smallestMm, 'f', 3),
-                                              QString::number(fit.largestMm, 'f', 3));
+                                               QString::number(fit.smallestMm, 'f', 3),
+                                               QString::number(fit.largestMm, 'f', 3));
     };
     if (const engine::FitCandidate* fit = study->fits->chosenFit()) {
         checked.fit = range(*fit);
