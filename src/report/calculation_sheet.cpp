@@ -89,7 +89,10 @@ QStringList plainText(const CalculationSheet& sheet) {
     QList<SheetSection> sections = sheet.sections;
     sections.append(sheet.conclusion);
     for (const SheetSection& section : sections) {
-        text << section.title;
+        if (!section.continuesPrevious)
+            text << section.title;
+        if (!section.subheading.isEmpty())
+            text << section.subheading;
         const auto lineText = [](const SheetLine& line) {
             QString row = line.name + u"："_s + expressionOf(line);
             if (!line.note.isEmpty())

@@ -31,6 +31,39 @@ QColor colourOf(Verdict verdict) {
     return {0x7a, 0x4a, 0x00};
 }
 
+QString keepTogether(QString text) {
+    const auto isRelation = [](QChar c) {
+        return c == u'=' || c == u'≈' || c == u'≤' || c == u'≥' || c == u'<' || c == u'>' ||
+               c == u'≠';
+    };
+    // What a unit may start with: a letter, μ, ℃, °, %, or a sign of the units' own.
+    const auto startsUnit = [](QChar c) {
+        return (c.isLetter() && c.script() != QChar::Script_Han) || c == u'℃' || c == u'°' ||
+               c == u'%' || c == u'‰' || c == u'Ω';
+    };
+    const auto endsNumber = [](QChar c) {
+        return c.isDigit() || c == u'.' || c == u'²' || c == u'³' || c == u'⁶';
+    };
+    for (qsizetype i = 1; i + 1 < text.size(); ++i) {
+        if (text.at(i) != u' ')
+            continue;
+        const QChar before = text.at(i - 1);
+        const QChar after = text.at(i + 1);
+        if (isRelation(before) || isRelation(after) || (endsNumber(before) && startsUnit(after)))
+            text[i] = QChar::Nbsp;
+    }
+    return text;
+}
+
+QStringList Paragraph::lines() const {
+    QStringList texts;
+    for (int i = 0; i < layout_->lineCount(); ++i) {
+        const QTextLine line = layout_->lineAt(i);
+        texts << layout_->text().mid(line.textStart(), line.textLength());
+    }
+    return texts;
+}
+
 Paragraph::Paragraph(const QList<Run>& runs, const QFont& base, QPaintDevice* device, qreal width,
                      Qt::Alignment alignment) {
     QString text;
@@ -44,7 +77,7 @@ Paragraph::Paragraph(const QList<Run>& runs, const QFont& base, QPaintDevice* de
         formats.append(range);
         text += run.text;
     }
-    layout_ = std::make_shared<QTextLayout>(text, base, device);
+    layout_ = std::make_shared<QTextLayout>(keepTogether(text), base, device);
     QTextOption option(alignment);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout_->setTextOption(option);
@@ -62,7 +95,7 @@ Paragraph::Paragraph(const QList<Run>& runs, const QFont& base, QPaintDevice* de
 }
 
 qreal unbreakableWidth(const QString& text, const QFont& font, QPaintDevice* device) {
-    QTextLayout layout(text, font, device);
+    QTextLayout layout(keepTogether(text), font, device);
     QTextOption option;
     option.setWrapMode(QTextOption::WordWrap);
     layout.setTextOption(option);

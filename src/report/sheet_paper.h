@@ -41,8 +41,14 @@ struct Run {
     QColor colour = ink;
 };
 
+// The text with the blanks that must not break a line made unbreakable: between a number and
+// its unit ("0.126 mm", "46.78 ℃") and on both sides of a relation ("hmin = 27.29 μm",
+// "Cq ≈ 0.1"). A formula still breaks at its operators, Chinese text between its characters.
+QString keepTogether(QString text);
+
 // Runs set into lines of a given width. Chinese text breaks between any two characters,
-// formulas at their operators where they must.
+// formulas at their operators where they must; never inside a number with its unit or around
+// an equals sign (keepTogether).
 class Paragraph {
 public:
     Paragraph(const QList<Run>& runs, const QFont& base, QPaintDevice* device, qreal width,
@@ -50,6 +56,8 @@ public:
 
     qreal height() const { return height_; }
     void draw(QPainter& painter, QPointF at) const { layout_->draw(&painter, at); }
+    // Each line's text as set, for a look at where the lines broke.
+    QStringList lines() const;
 
 private:
     std::shared_ptr<QTextLayout> layout_;
@@ -68,6 +76,7 @@ struct Block {
     qreal spaceBefore = 0;
     bool keepWithNext = false; // a heading stays with what follows it
     std::function<void(QPainter&, qreal top)> draw;
+    bool pageBreakAfter = false; // the next block starts a page (after the cover)
 };
 
 // The widest piece of a text that cannot be broken: a number with its sign and unit, a fit's

@@ -27,11 +27,23 @@ public:
     Typesetter(QPaintDevice* device, qreal width) : device_(device), width_(width) {}
 
     QList<Block> blocksOf(const CalculationSheet& sheet) const {
+        // The cover, a page of its own: the title a third down, the lines to fill in, the date
+        // and the program.
         QList<Block> blocks;
-        blocks << centred({{sheet.title, fonts_.title}}, 0) << cover(sheet.cover)
-               << centred({{u"计算程序：%1"_s.arg(sheet.program), fonts_.note, quiet}}, mm(3))
-               // Whether the design holds is said at once, not only at the end.
-               << centred({{sheet.summary, fonts_.bodyBold, colourOf(sheet.overall)}}, mm(3));
+        Block title = centred({{sheet.title, fonts_.title}}, 0);
+        const qreal lead = mm(55);
+        title.height += lead;
+        title.draw = [draw = title.draw, lead](QPainter& painter, qreal top) {
+            draw(painter, top + lead);
+        };
+        blocks << title << cover(sheet.cover, mm(30));
+        Block program =
+            centred({{u"计算程序：%1"_s.arg(sheet.program), fonts_.note, quiet}}, mm(30));
+        program.keepWithNext = false;
+        program.pageBreakAfter = true;
+        // Whether the design holds is said at once, not only at the end.
+        blocks << program
+               << centred({{sheet.summary, fonts_.bodyBold, colourOf(sheet.overall)}}, 0);
         // One column of names for the whole sheet, as wide as its longest name within limits.
         const QFontMetricsF metrics(fonts_.body, device_);
         qreal names = mm(30);
@@ -55,7 +67,7 @@ private:
 
     // The cover's lines under the title: each label, and a rule to write on, with the value
     // over it where the program knows it.
-    Block cover(const QList<CoverLine>& lines) const {
+    Block cover(const QList<CoverLine>& lines, qreal spaceBefore) const {
         const QFontMetricsF metrics(fonts_.body, device_);
         const qreal pitch = metrics.height() * 1.9;
         const qreal ruleWidth = mm(60);
@@ -64,7 +76,7 @@ private:
             labelWidth = std::max(labelWidth, metrics.horizontalAdvance(line.label + u"："_s));
         const qreal left = (width_ - labelWidth - ruleWidth) / 2;
         const QFont face = fonts_.body;
-        return {pitch * qreal(lines.size()), mm(6), true,
+        return {pitch * qreal(lines.size()), spaceBefore, true,
                 [lines, pitch, ruleWidth, labelWidth, left, face](QPainter& painter, qreal top) {
                     painter.save();
                     painter.setFont(face);
@@ -86,18 +98,29 @@ private:
 
     void appendSection(QList<Block>& blocks, const SheetSection& section, qreal names,
                        bool conclusion = false) const {
-        const Paragraph title({{section.title, fonts_.heading}}, fonts_.heading, device_, width_);
-        const qreal rule = mm(1.2);
-        const qreal width = width_;
-        blocks << Block{title.height() + rule, mm(6), true,
-                        [title, rule, width](QPainter& painter, qreal top) {
-                            title.draw(painter, {0, top});
-                            const qreal y = top + title.height() + rule / 2;
-                            painter.save();
-                            painter.setPen(QPen(quiet, mm(0.2)));
-                            painter.drawLine(QPointF(0, y), QPointF(width, y));
-                            painter.restore();
-                        }};
+        if (!section.continuesPrevious) {
+            const Paragraph title({{section.title, fonts_.heading}}, fonts_.heading, device_,
+                                  width_);
+            const qreal rule = mm(1.2);
+            const qreal width = width_;
+            blocks << Block{title.height() + rule, mm(6), true,
+                            [title, rule, width](QPainter& painter, qreal top) {
+                                title.draw(painter, {0, top});
+                                const qreal y = top + title.height() + rule / 2;
+                                painter.save();
+                                painter.setPen(QPen(quiet, mm(0.2)));
+                                painter.drawLine(QPointF(0, y), QPointF(width, y));
+                                painter.restore();
+                            }};
+        }
+        if (!section.subheading.isEmpty()) {
+            const Paragraph subheading({{section.subheading, fonts_.bodyBold}}, fonts_.bodyBold,
+                                       device_, width_);
+            blocks << Block{subheading.height(), section.continuesPrevious ? mm(5) : mm(2), true,
+                            [subheading](QPainter& painter, qreal top) {
+                                subheading.draw(painter, {0, top});
+                            }};
+        }
         const qsizetype before = section.linesBeforeTable();
         for (qsizetype i = 0; i < before; ++i)
             blocks << row(section.lines.at(i), names, conclusion);
@@ -341,6 +364,10 @@ QList<QList<Placed>> paginate(const QList<Block>& blocks, qreal top, qreal botto
         }
         pages.last().append(Placed(&block, y));
         y += block.height;
+        if (block.pageBreakAfter && i + 1 < blocks.size()) {
+            pages.append(QList<Placed>());
+            y = top;
+        }
     }
     return pages;
 }

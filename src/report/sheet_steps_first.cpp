@@ -142,7 +142,7 @@ SheetSection lubricantSection(const Design& design, const Basics& x,
 
     const QString grade = choiceOf(f1.text(F1::Cmb5), catalogue::lubricantPrompt);
     SheetSection section{
-        u"五 承载能力计算：相对间隙与润滑油"_s,
+        u"五 承载能力计算"_s,
         {
             result(worded(quantityOf(F1::Textjx), u"推荐相对间隙"_s), u"(0.6～1)·⁴√v/1000"_s,
                    u"(0.6～1)×⁴√%1/1000"_s.arg(v.text), range, v.present, freshRange),
@@ -170,6 +170,7 @@ SheetSection lubricantSection(const Design& design, const Basics& x,
     section.lines.append(result(f1, F1::Textdongn, u"ρ·ν/10⁶"_s,
                                 u"%1×%2/10⁶"_s.arg(rho.text, nu.text), allPresent({rho, nu}),
                                 freshEta));
+    section.subheading = u"（一）相对间隙与润滑油"_s;
     return section;
 }
 

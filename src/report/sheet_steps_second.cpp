@@ -49,7 +49,7 @@ SheetSection loadCoefficientSteps(const Design& design, const Basics& x,
             freshCf = formatted(*cf);
 
     SheetSection section{
-        u"续五 承载能力计算：最小油膜厚度"_s,
+        u"五 承载能力计算"_s,
         {
             computed(worded(quantityOf(F1::Textv), u"计算用速度"_s), u"πdn/60000"_s,
                      speedNumbers(x),
@@ -70,6 +70,10 @@ SheetSection loadCoefficientSteps(const Design& design, const Basics& x,
     if (auto panel = panelLine(f2, F2::Textccf, F2::Textccf1, F2::Textccf2, F2::Texty1, F2::Texty2,
                                F2::Texty, u"CF"_s, u"ε"_s))
         section.lines.append(*panel);
+    // The second window goes on with section 五 ("续五" on its frame): on paper the section
+    // continues under its own heading.
+    section.subheading = u"（二）最小油膜厚度"_s;
+    section.continuesPrevious = true;
     return section;
 }
 

@@ -4,6 +4,7 @@
 #include "chart_viewer.h"
 #include "field_binding.h"
 #include "layout_units.h"
+#include "quiet_description.h"
 #include "reading_checks.h"
 #include "reading_marks.h"
 #include "tabbed_container.h"
@@ -67,8 +68,8 @@ void Form1Window::addOpenReportButton() {
 void Form1Window::describeClearanceRange(const Form1Fields& sheet) {
     const auto describe = [this, &sheet] {
         const QString range = sheet.text(Form1Id::Label17);
-        widgetFor(Form1Id::Textjx)
-            ->setAccessibleDescription(range.isEmpty() ? QString() : u"推荐范围"_s + range);
+        ui::describe(widgetFor(Form1Id::Textjx),
+                     range.isEmpty() ? QString() : u"推荐范围"_s + range);
     };
     connect(&sheet, &FieldStore::fieldChanged, this, [describe](int id) {
         if (id == Form1Fields::index(Form1Id::Label17))

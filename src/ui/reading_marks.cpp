@@ -1,8 +1,10 @@
 #include "reading_marks.h"
 
 #include "follow_design.h"
+#include "quiet_description.h"
 #include "reading_checks.h"
 
+#include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -66,10 +68,15 @@ template <typename Id> void refreshMark(const Marked<Id>& marked, const Design& 
     const QString description = said.isEmpty()   ? unit
                                 : unit.isEmpty() ? said
                                                  : unit + u"；"_s + said;
-    if (field->accessibleDescription() != description)
-        field->setAccessibleDescription(description);
+    describe(field, description);
     marked.flag->setVisible(!quiet);
     marked.flag->raise();
+    // The flag sits in the field's corner: a long entry ends short of it, not under it.
+    if (auto* edit = qobject_cast<QLineEdit*>(field)) {
+        const QMargins margins(0, 0, quiet ? 0 : flagSize, 0);
+        if (edit->textMargins() != margins)
+            edit->setTextMargins(margins);
+    }
 }
 
 template <typename Id>

@@ -5,12 +5,14 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPixmapCache>
 #include <QPushButton>
 #include <QSettings>
+#include <QTreeView>
 
 #include <unistd.h>
 
@@ -74,6 +76,14 @@ void keepNoDialogSettings() {
 // of icons that die with the dialog, never asked for again: some 18 KiB a dialog, up to the
 // cache's 10 MiB. Emptied, it only has the windows' few pixmaps to draw again.
 std::optional<QString> chosenFile(QFileDialog& dialog) {
+    // The names take the room the size, type and date leave: those are shown whole.
+    if (auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = view->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < 4; ++column)
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
     const bool accepted = dialog.exec() == QDialog::Accepted;
     QPixmapCache::clear();
     if (!accepted || dialog.selectedFiles().isEmpty())

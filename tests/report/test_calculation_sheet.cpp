@@ -89,7 +89,8 @@ private slots:
             u"许用速度：〔v〕 = 80 m/s（由表二查得）"_s,
             u"许用pv值：〔pv〕 = 20 MPa·m/s（由表二查得）"_s,
             u"材料验算：p = 1 MPa < 〔p〕 = 25 MPa，满足；v = 5.236 m/s < 〔v〕 = 80 m/s，满足；pv = 5.236 MPa·m/s < 〔pv〕 = 20 MPa·m/s，满足 → 符合要求，所选轴承材料可用"_s,
-            u"五 承载能力计算：相对间隙与润滑油"_s,
+            u"五 承载能力计算"_s,
+            u"（一）相对间隙与润滑油"_s,
             u"推荐相对间隙：ψ = (0.6～1)·⁴√v/1000 = (0.6～1)×⁴√5.236/1000 = 0.0009～0.0015"_s,
             u"相对间隙：ψ = 0.0015"_s,
             u"润滑油牌号：L-FD32（按表三选取）"_s,
@@ -99,7 +100,7 @@ private slots:
             u"运动粘度：ν = 20 mm²/s（由图四查得）"_s,
             u"查表：图四 粘温曲线：L-FD32 按同一粘度等级的 L-HL32、L-TSA32 曲线，tm=50 ℃ 时 ν≈21～22.1 mm²/s"_s,
             u"动力粘度：η = ρ·ν/10⁶ = 900×20/10⁶ = 0.018 Pa·s"_s,
-            u"续五 承载能力计算：最小油膜厚度"_s,
+            u"（二）最小油膜厚度"_s,
             u"计算用速度：v = πdn/60000 = π×100×1000/60000 = 5.24 m/s（取两位小数）"_s,
             u"承载量系数：CF = ψ²·(1000F)/(2ηvB) = 0.0015²×(1000×10000)/(2×0.018×5.24×100) = 1.193（即 Sommerfeld 数 So）"_s,
             u"偏心率：ε = 0.6（输入值，与表五读数 ε ≈ 0.583 不符）"_s,
@@ -501,7 +502,7 @@ private slots:
             << int(Form1Id::Textpp) << false << u"1"_s << u"四"_s << u"材料验算"_s
             << u"p = 1 MPa ≥ 〔p〕 = 1 MPa，不满足"_s;
         QTest::newRow("film thinner than the roughness allows")
-            << int(Form2Id::Textrz2) << true << u"12"_s << u"续五"_s << u"油膜厚度校验"_s
+            << int(Form2Id::Textrz2) << true << u"12"_s << u"五"_s << u"油膜厚度校验"_s
             << u"hmin = 30 μm < 〔h〕 = 30.4 μm，不满足"_s;
         QTest::newRow("inlet temperature below 35 ℃")
             << int(Form2Id::Textt1) << true << u"34.99"_s << u"六"_s << u"进油温度校验"_s
@@ -574,9 +575,9 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("note");
-        QTest::newRow("CF") << u"续五"_s << u"承载量系数"_s << u"1.193"_s
+        QTest::newRow("CF") << u"五"_s << u"承载量系数"_s << u"1.193"_s
                             << u"即 Sommerfeld 数 So；窗口中的值未重算，按当前数据应为 2.12"_s;
-        QTest::newRow("hmin") << u"续五"_s << u"最小油膜厚度"_s << u"30"_s
+        QTest::newRow("hmin") << u"五"_s << u"最小油膜厚度"_s << u"30"_s
                               << u"窗口中的值未重算，按当前数据应为 40"_s;
         QTest::newRow("μ") << u"七"_s << u"摩擦因数"_s << u"0.0045"_s
                            << u"窗口中的值未重算，按当前数据应为 0.006"_s;
@@ -603,7 +604,7 @@ private slots:
         worked::attachReactions(design);
         worked::enterFirstWindow(design);
         const SheetLine line =
-            lineOf(report::calculationSheet(design, someDay), u"续五"_s, u"承载量系数"_s);
+            lineOf(report::calculationSheet(design, someDay), u"五"_s, u"承载量系数"_s);
         QCOMPARE(report::expressionOf(line),
                  u"CF = ψ²·(1000F)/(2ηvB) = 0.0015²×(1000×10000)/(2×0.018×5.24×100) = —"_s);
         QCOMPARE(line.note, u"即 Sommerfeld 数 So；尚未计算"_s);
@@ -632,7 +633,7 @@ private slots:
         f2.edit(Form2Id::Textyyy, u"0.62"_s);
         f2.setText(Form2Id::Textccq, u"0.142"_s);
         const report::CalculationSheet sheet = report::calculationSheet(design, someDay);
-        QCOMPARE(lineOf(sheet, u"续五"_s, u"插值"_s).value,
+        QCOMPARE(lineOf(sheet, u"五"_s, u"插值"_s).value,
                  u"已知 CF=1.19，介于 1 与 1.5 之间，对应 ε 为 0.6 与 0.7，所求 ε=0.638"_s);
         QCOMPARE(lineOf(sheet, u"六"_s, u"插值"_s).value,
                  u"已知 ε=0.62，介于 — 与 — 之间，对应 Cq 为 — 与 —，所求 Cq=0.142"_s);

@@ -2,6 +2,7 @@
 #include "clearance_chart.h"
 #include "design.h"
 #include "recorded_pages.h"
+#include "sheet_paper.h"
 #include "sheet_pdf.h"
 #include "worked_design.h"
 
@@ -38,6 +39,40 @@ class TestSheetPages : public QObject {
     Q_OBJECT
 
 private slots:
+    // However wide the line, a number keeps its unit and an equals sign its two sides: the
+    // line never breaks between "46.78" and "℃", nor before or after "=".
+    void numbersKeepTheirUnits_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("t1") << u"tm 取 50 ℃ 时进油温度 t1 = 46.78 ℃，高于 45 ℃，应降低 tm"_s;
+        QTest::newRow("hmin") << u"最小间隙处 ε≈0.466，hmin = 27.29 μm ≥ 〔h〕 = 19 μm，满足"_s;
+        QTest::newRow("Cq") << u"与表七读数 Cq = 0.1 不符，查得 Cq ≈ 0.136"_s;
+        QTest::newRow("clearance") << u"间隙范围 0.120～0.164 mm，平均 0.126 mm"_s;
+    }
+    void numbersKeepTheirUnits() {
+        QFETCH(QString, text);
+        QImage page(2480, 200, QImage::Format_RGB32);
+        page.setDotsPerMeterX(11811);
+        page.setDotsPerMeterY(11811);
+        const QFont font = report::paper::songFace(10.5);
+        const qreal least = report::paper::unbreakableWidth(text, font, &page);
+        const auto isUnit = [](QChar c) {
+            return (c.isLetter() && c.script() != QChar::Script_Han) || c == u'℃';
+        };
+        for (qreal width = least; width < 2400; width += 9) {
+            const QStringList lines =
+                report::paper::Paragraph({{text, font}}, font, &page, width).lines();
+            for (qsizetype i = 1; i < lines.size(); ++i) {
+                const QString before = lines.at(i - 1).trimmed();
+                const QString after = lines.at(i).trimmed();
+                const bool split = before.endsWith(u'=') || after.startsWith(u'=') ||
+                                   before.endsWith(u'≈') ||
+                                   (!before.isEmpty() && !after.isEmpty() &&
+                                    before.back().isDigit() && isUnit(after.front()));
+                QVERIFY2(!split, qPrintable(lines.join(u" | "_s)));
+            }
+        }
+    }
+
     // Nothing stands outside its page, and every page carries "第 i 页 共 N 页" once: the fits'
     // table, whose cells outgrow the line, and the clearance picture's answer, which outgrows
     // the picture when no ψ passes, among them.

@@ -69,7 +69,10 @@ QStringList fragmentsOf(const report::CalculationSheet& sheet) {
     QList<report::SheetSection> sections = sheet.sections;
     sections.append(sheet.conclusion);
     for (const report::SheetSection& section : sections) {
-        fragments << section.title;
+        if (!section.continuesPrevious)
+            fragments << section.title;
+        if (!section.subheading.isEmpty())
+            fragments << section.subheading;
         const auto lineFragments = [&fragments](const report::SheetLine& line) {
             fragments << line.name;
             if (line.kind == report::SheetLine::Kind::Check)
@@ -166,8 +169,9 @@ private slots:
             u"二 轴承形式"_s,
             u"三 宽径比和轴承宽度"_s,
             u"四 轴承材料的选择与验算"_s,
-            u"五 承载能力计算：相对间隙与润滑油"_s,
-            u"续五 承载能力计算：最小油膜厚度"_s,
+            u"五 承载能力计算"_s,
+            u"（一）相对间隙与润滑油"_s,
+            u"（二）最小油膜厚度"_s,
             u"六 热平衡计算"_s,
             u"七 摩擦功耗、流量和间隙"_s,
             u"八 配合选择与间隙验算"_s,

@@ -45,11 +45,19 @@ const QImage& ChartPanel::pictureFor(qreal devicePixelRatio) {
 }
 
 void ChartPanel::setMarks(const QList<Mark>& marks) {
+    const bool same =
+        marks.size() == marks_.size() &&
+        std::equal(marks.begin(), marks.end(), marks_.begin(), [](const Mark& a, const Mark& b) {
+            return a.shape == b.shape && a.area == b.area && a.line == b.line &&
+                   a.table == b.table && a.rows == b.rows && a.columns == b.columns &&
+                   a.tip == b.tip;
+        });
     marks_ = marks;
     update();
     emit marksChanged();
-    // A screen reader hears what the picture now points at.
-    if (QAccessible::isActive()) {
+    // A screen reader hears what the picture now points at, when it points elsewhere and the
+    // picture is shown.
+    if (!same && isVisible() && QAccessible::isActive()) {
         QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&changed);
     }

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
@@ -29,12 +30,30 @@ QStyle* barStyle() {
 }
 
 // QScrollBar takes the arrow keys the wrong way round when horizontal (left adds): here the
-// right arrow moves the picture on, as the bar's own arrow buttons do.
+// right arrow moves the picture on, as the bar's own arrow buttons do. The style draws no
+// sign of the focus on a scroll bar, so one that has it shows a focus frame of its own.
 class ScrollBar : public QScrollBar {
 public:
     using QScrollBar::QScrollBar;
 
 protected:
+    void paintEvent(QPaintEvent* event) override {
+        QScrollBar::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+    void focusInEvent(QFocusEvent* event) override {
+        QScrollBar::focusInEvent(event);
+        update();
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        QScrollBar::focusOutEvent(event);
+        update();
+    }
+
     void keyPressEvent(QKeyEvent* event) override {
         if (orientation() == Qt::Horizontal && event->modifiers() == Qt::NoModifier &&
             (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)) {

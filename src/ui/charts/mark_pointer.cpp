@@ -1,5 +1,7 @@
 #include "mark_pointer.h"
 
+#include "quiet_description.h"
+
 #include "chart_panel.h"
 #include "layout_units.h"
 
@@ -109,10 +111,10 @@ void MarkPointer::refresh() {
                     whereText(*edge_))
               : QString();
     setToolTip(hint);
-    setAccessibleDescription(hint);
+    ui::describe(this, hint);
     for (QScrollBar* bar : {horizontal_, vertical_})
         if (bar)
-            bar->setAccessibleDescription(hint);
+            ui::describe(bar, hint);
     if (!edge_) {
         hide();
         return;

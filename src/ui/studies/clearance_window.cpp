@@ -69,7 +69,12 @@ void ClearanceWindow::addPage(ProbedView* view, const QString& tab, const QStrin
     probe->setWordWrap(true);
     auto* how = new QLabel(hint, page);
     how->setWordWrap(true);
-    how->setForegroundRole(QPalette::PlaceholderText);
+    // Quieter than the probe line, yet legible: #555 on the window's #EFEFEF is 6.5:1 (the
+    // placeholder grey, #777, gave 3.9:1; 4.5:1 is the least for text).
+    QPalette quieter = how->palette();
+    quieter.setColor(QPalette::WindowText, QColor(0x55, 0x55, 0x55));
+    how->setPalette(quieter);
+    how->setObjectName(u"keysHint"_s);
     view->setParent(page);
     layout->addWidget(view, 1);
     layout->addWidget(probe);

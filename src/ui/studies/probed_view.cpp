@@ -1,5 +1,6 @@
 #include "probed_view.h"
 
+#include "quiet_description.h"
 #include "song_face.h"
 
 #include <QHelpEvent>
@@ -37,7 +38,7 @@ bool ProbedView::event(QEvent* event) {
 void ProbedView::sayProbe() {
     update();
     const QString said = probeText();
-    setAccessibleDescription(said);
+    describe(this, said);
     emit probeChanged(said);
 }
 
