@@ -1,7 +1,9 @@
+#include "reading_checks.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 using namespace bearing;
@@ -14,8 +16,20 @@ namespace {
 QList<std::pair<QObject*, QAccessible::Event>> heardEvents;
 // The child each focus event names: a cell of a table, say.
 QList<std::pair<QObject*, int>> heardFocus;
+// Every description told, with the text the widget then had and whether its window showed.
+struct HeardDescription {
+    QPointer<QObject> object;
+    QString text;
+    bool windowShown = false;
+};
+QList<HeardDescription> heardDescriptions;
 void hear(QAccessibleEvent* event) {
     heardEvents.append({event->object(), event->type()});
+    if (auto* widget = qobject_cast<QWidget*>(event->object());
+        widget && event->type() == QAccessible::DescriptionChanged)
+        heardDescriptions.append(
+            {widget, QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description),
+             widget->window()->isVisible()});
     if (event->type() == QAccessible::Focus)
         heardFocus.append({event->object(), event->child()});
 }
@@ -85,6 +99,44 @@ private slots:
         heardEvents.clear();
         QTest::keyClick(x.f1(Form1Id::Textd), Qt::Key_Backspace);
         QVERIFY(heard(psi, QAccessible::DescriptionChanged));
+    }
+
+    // Typing tells a screen reader of descriptions that change, in windows that are shown.
+    void screenReaderHearsOnlyWhatChanges() {
+        UiFixture x;
+        typeWorkedConditions(x);
+        ui::Form2Window* w = clickNextStep(x);
+        QVERIFY(w);
+        QTest::mouseClick(x.f2<QAbstractButton>(Form2Id::Command1), Qt::LeftButton);
+        QTest::keyClicks(x.f2(Form2Id::Textybsl), QStringLiteral("0.5"));
+        const QString before = x.f2(Form2Id::Textybsl)->accessibleDescription();
+        QVERIFY(before.contains(QStringLiteral("表五")));
+        x.desktop.showWindow(Window::Form1);
+        QVERIFY(!w->isVisible());
+        heardDescriptions.clear();
+        retype(x.f1(Form1Id::Textyunn), QStringLiteral("21.5"));
+        retype(x.f1(Form1Id::Textbd), QStringLiteral("0.8"));
+        retype(x.f1(Form1Id::Textd), QStringLiteral("120"));
+        // The recommended range beside ψ changed with d, and was said.
+        QVERIFY(std::any_of(
+            heardDescriptions.begin(), heardDescriptions.end(),
+            [&x](const HeardDescription& one) { return one.object == x.f1(Form1Id::Textjx); }));
+        QHash<QObject*, QString> last;
+        for (const HeardDescription& one : std::as_const(heardDescriptions)) {
+            QVERIFY2(one.windowShown,
+                     qPrintable(one.object ? one.object->objectName() : QString()));
+            QVERIFY2(!last.contains(one.object) || last.value(one.object) != one.text,
+                     qPrintable(one.object->objectName() + QStringLiteral(": ") + one.text));
+            last.insert(one.object, one.text);
+        }
+        // Shown again, the second window's fields say what changed meanwhile: ε is now held
+        // against table 5 at B/d 0.8.
+        x.desktop.showWindow(Window::Form2);
+        const std::optional<checks::ReadingCheck> now =
+            checks::checkReading(x.design, Form2Id::Textybsl);
+        QVERIFY(now);
+        QVERIFY(x.f2(Form2Id::Textybsl)->accessibleDescription() != before);
+        QVERIFY(x.f2(Form2Id::Textybsl)->accessibleDescription().contains(now->flagText()));
     }
 
     // The point of the design map moved by keys is told as the table's current cell, the one

@@ -1,13 +1,10 @@
 #include "clearance_window.h"
-#include "reading_checks.h"
 #include "reading_marks.h"
 #include "window_fixture.h"
 
-#include <QAccessible>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPointer>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTreeView>
@@ -17,8 +14,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// WCAG's contrast ratio of two colours.
-double contrast(const QColor& a, const QColor& b) {
+// WCAG's contrast ratio of a text's colour, over its background, to that background.
+double contrast(const QColor& text, const QColor& b) {
+    const double alpha = text.alphaF();
+    const QColor a = QColor::fromRgbF(float(text.redF() * alpha + b.redF() * (1 - alpha)),
+                                      float(text.greenF() * alpha + b.greenF() * (1 - alpha)),
+                                      float(text.blueF() * alpha + b.blueF() * (1 - alpha)));
     const auto luminance = [](const QColor& c) {
         const auto channel = [](double v) {
             return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
@@ -30,34 +31,6 @@ double contrast(const QColor& a, const QColor& b) {
     const double lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
-
-// Every description a screen reader is told of, with the widget and the text it then had.
-struct DescriptionEvents {
-    struct Seen {
-        QPointer<QObject> object;
-        QString text;
-        bool windowShown = false;
-    };
-    DescriptionEvents() {
-        seen().clear();
-        QAccessible::setActive(true);
-        QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
-            if (event->type() != QAccessible::DescriptionChanged)
-                return;
-            auto* widget = qobject_cast<QWidget*>(event->object());
-            seen().append({event->object(), widget ? widget->accessibleDescription() : QString(),
-                           widget && widget->window()->isVisible()});
-        });
-    }
-    ~DescriptionEvents() {
-        QAccessible::installUpdateHandler(nullptr);
-        QAccessible::setActive(false);
-    }
-    static QList<Seen>& seen() {
-        static QList<Seen> all;
-        return all;
-    }
-};
 
 } // namespace
 
@@ -133,37 +106,22 @@ private slots:
         QCOMPARE(bar->grab().toImage(), before);
     }
 
-    // Typing tells a screen reader of descriptions that change, in windows that are shown.
-    void screenReaderHearsOnlyWhatChanges() {
+    // In a pick-only list with nothing chosen, the first ↓ chooses the first entry.
+    void firstDownChoosesTheFirstEntry_data() {
+        QTest::addColumn<int>("list");
+        QTest::newRow("bearing type") << int(Form1Id::Cmb1);
+        QTest::newRow("structure") << int(Form1Id::Cmb2);
+    }
+    void firstDownChoosesTheFirstEntry() {
+        QFETCH(int, list);
         UiFixture x;
-        typeWorkedConditions(x);
-        ui::Form2Window* w = clickNextStep(x);
-        QVERIFY(w);
-        QTest::mouseClick(x.f2<QAbstractButton>(Form2Id::Command1), Qt::LeftButton);
-        QTest::keyClicks(x.f2(Form2Id::Textybsl), u"0.5"_s);
-        const QString before = x.f2(Form2Id::Textybsl)->accessibleDescription();
-        QVERIFY(before.contains(u"表五"_s));
-        x.desktop.showWindow(Window::Form1);
-        QVERIFY(!w->isVisible());
-        const DescriptionEvents events;
-        retype(x.f1(Form1Id::Textyunn), u"21.5"_s);
-        retype(x.f1(Form1Id::Textbd), u"0.8"_s);
-        QHash<QObject*, QString> last;
-        for (const DescriptionEvents::Seen& one : DescriptionEvents::seen()) {
-            QVERIFY2(one.windowShown,
-                     qPrintable(one.object ? one.object->objectName() : QString()));
-            QVERIFY2(!last.contains(one.object) || last.value(one.object) != one.text,
-                     qPrintable(one.object->objectName() + u": "_s + one.text));
-            last.insert(one.object, one.text);
-        }
-        // Shown again, the second window's fields say what changed meanwhile: ε is now held
-        // against table 5 at B/d 0.8.
-        x.desktop.showWindow(Window::Form2);
-        const std::optional<checks::ReadingCheck> now =
-            checks::checkReading(x.design, Form2Id::Textybsl);
-        QVERIFY(now);
-        QVERIFY(x.f2(Form2Id::Textybsl)->accessibleDescription() != before);
-        QVERIFY(x.f2(Form2Id::Textybsl)->accessibleDescription().contains(now->flagText()));
+        auto* combo = x.f1<QComboBox>(Form1Id(list));
+        QVERIFY(QTest::qWaitForWindowActive(x.desktop.form1()));
+        combo->setFocus(Qt::TabFocusReason);
+        QCOMPARE(combo->currentIndex(), -1);
+        QTest::keyClick(combo, Qt::Key_Down);
+        QCOMPARE(combo->currentIndex(), 0);
+        QCOMPARE(x.design.form1.field(Form1Id(list)).chosen, 0);
     }
 
     // The file dialog's columns show their whole texts where there is room.
