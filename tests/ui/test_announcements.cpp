@@ -139,6 +139,17 @@ private slots:
         QVERIFY(x.f2(Form2Id::Textybsl)->accessibleDescription().contains(now->flagText()));
     }
 
+    // The clearance window is a window to a screen reader, not a filler.
+    void clearanceWindowIsAWindow() {
+        UiFixture x;
+        ui::Form2Window* second = reachWorkedSecondWindow(x);
+        QVERIFY(second);
+        ui::ClearanceWindow* window = openStudiesByKeys(second);
+        QVERIFY(window);
+        QCOMPARE(accessible(window)->role(), QAccessible::Window);
+        QCOMPARE(accessible(window)->text(QAccessible::Name), window->windowTitle());
+    }
+
     // The point of the design map moved by keys is told as the table's current cell, the one
     // the point is nearest of those the table holds; what it says is the picture's description.
     void designMapCellIsTold() {

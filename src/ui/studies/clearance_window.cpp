@@ -4,6 +4,7 @@
 #include "engine_inputs.h"
 #include "follow_design.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTabWidget>
@@ -14,8 +15,24 @@ using namespace Qt::StringLiterals;
 
 namespace bearing::ui {
 
+namespace {
+
+// A plain widget that is a window is a "filler" to a screen reader; this one is a window.
+QAccessibleInterface* windowFactory(const QString&, QObject* object) {
+    if (auto* window = qobject_cast<ClearanceWindow*>(object))
+        return new QAccessibleWidget(window, QAccessible::Window);
+    return nullptr;
+}
+
+} // namespace
+
 ClearanceWindow::ClearanceWindow(const Design& design, QWidget* parent)
     : QWidget(parent, Qt::Window), design_(design) {
+    static const bool accessible = [] {
+        QAccessible::installFactory(windowFactory);
+        return true;
+    }();
+    (void)accessible;
     setObjectName(u"clearanceWindow"_s);
     setWindowTitle(pictures::clearanceChartTitle);
     auto* layout = new QVBoxLayout(this);
