@@ -223,9 +223,17 @@ private slots:
         QAccessibleTableInterface* table = heard->tableInterface();
         QVERIFY(table);
         QCOMPARE(table->columnCount(), 5);
-        QCOMPARE(table->rowCount(), 1 + 25); // every tenth of 241 points, and the last
+        // Every tenth of 241 points, the last, and the design's own ψ in its place.
+        QCOMPARE(table->rowCount(), 1 + 25 + 1);
         QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), u"ψ"_s);
         QCOMPARE(table->cellAt(0, 4)->text(QAccessible::Name), u"校验"_s);
+        QStringList psis;
+        for (int row = 1; row < table->rowCount(); ++row)
+            psis << table->cellAt(row, 0)->text(QAccessible::Name);
+        const qsizetype design = psis.indexOf(u"0.0015（本设计）"_s);
+        QVERIFY2(design > 0, qPrintable(psis.join(u' ')));
+        QVERIFY(psis.at(design - 1).toDouble() <= 0.0015);
+        QVERIFY(design + 1 == psis.size() || psis.at(design + 1).toDouble() >= 0.0015);
     }
 
     // The table and the line under the picture say the same of every point: each ψ of the
@@ -259,10 +267,15 @@ private slots:
         QAccessibleTableInterface* table =
             QAccessible::queryAccessibleInterface(view)->tableInterface();
         QVERIFY(table);
-        QCOMPARE(table->rowCount(), 1 + 25);
+        QCOMPARE(table->rowCount(), 1 + 25 + 1);
         QStringList verdicts;
+        bool first = true;
         for (int row = 1; row < table->rowCount(); ++row) {
-            QTest::keyClick(view, row == 1 ? Qt::Key_Home : Qt::Key_PageDown);
+            // The design's own row lies between two of the walk.
+            if (table->cellAt(row, 0)->text(QAccessible::Name).endsWith(u"（本设计）"_s))
+                continue;
+            QTest::keyClick(view, first ? Qt::Key_Home : Qt::Key_PageDown);
+            first = false;
             const QString said = view->probeText();
             const QString psi = table->cellAt(row, 0)->text(QAccessible::Name);
             const QString verdict = table->cellAt(row, 4)->text(QAccessible::Name);

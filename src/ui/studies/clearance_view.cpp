@@ -16,7 +16,7 @@ namespace {
 
 // The sweep as a table for a screen reader: ψ, hmin, [h], t1 and the verdict (in the words of
 // the line under the picture), every tenth point (and the last), which is as fine as one
-// listens to.
+// listens to, and the design's own ψ in its place, marked as the design's.
 charts::TableText clearanceTableText(const std::optional<engine::ClearanceSweep>& sweep,
                                      const std::optional<engine::FitChoice>& fits) {
     charts::TableText text;
@@ -33,17 +33,29 @@ charts::TableText clearanceTableText(const std::optional<engine::ClearanceSweep>
     const auto number = [](const std::optional<double>& v) {
         return v ? formatSignificant(*v, 4) : u"—"_s;
     };
-    for (qsizetype i = 0; i < sweep->points.size(); ++i) {
-        if (i % 10 != 0 && i != sweep->points.size() - 1)
-            continue;
-        const engine::SweepPoint& p = sweep->points.at(i);
-        const QStringList row{pictures::psiText(p.clearanceRatio), number(p.filmThickness),
+    const auto addRow = [&](const engine::SweepPoint& p, bool design) {
+        const QString psi = pictures::psiText(p.clearanceRatio);
+        const QStringList row{design ? psi + u"（本设计）"_s : psi, number(p.filmThickness),
                               number(sweep->permissibleFilm), number(p.inletTemperature),
                               pictures::pointVerdict(p)};
         for (int c = 0; c < text.columns; ++c)
             text.cells << reference::Cell{text.rows, c, 1, 1, row.at(c)};
         ++text.rows;
+    };
+    const std::optional<engine::SweepPoint>& design = sweep->designPoint;
+    bool designAdded = !design;
+    for (qsizetype i = 0; i < sweep->points.size(); ++i) {
+        if (i % 10 != 0 && i != sweep->points.size() - 1)
+            continue;
+        const engine::SweepPoint& p = sweep->points.at(i);
+        if (!designAdded && design->clearanceRatio <= p.clearanceRatio) {
+            addRow(*design, true);
+            designAdded = true;
+        }
+        addRow(p, false);
     }
+    if (!designAdded)
+        addRow(*design, true);
     return text;
 }
 
