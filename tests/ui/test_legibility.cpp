@@ -1,3 +1,4 @@
+#include "chart_panel.h"
 #include "clearance_window.h"
 #include "reading_marks.h"
 #include "window_fixture.h"
@@ -122,6 +123,33 @@ private slots:
         QTest::keyClick(combo, Qt::Key_Down);
         QCOMPARE(combo->currentIndex(), 0);
         QCOMPARE(x.design.form1.field(Form1Id(list)).chosen, 0);
+    }
+
+    // A value off table 5 is said in a note that leaves the table's title clear.
+    void offTableNoteLeavesTheTitleClear() {
+        UiFixture x;
+        typeWorkedConditions(x);
+        retype(x.f1(Form1Id::Textjx), u"0.0005"_s);
+        ui::Form2Window* w = clickNextStep(x);
+        QVERIFY(w);
+        QTest::mouseClick(x.f2<QAbstractButton>(Form2Id::Command1), Qt::LeftButton);
+        auto* table = w->findChild<charts::ChartPanel*>(u"Pic21"_s);
+        QVERIFY(table);
+        QVERIFY(std::any_of(table->marks().begin(), table->marks().end(), [](const auto& mark) {
+            return mark.shape == charts::Mark::Shape::Note;
+        }));
+        // The note's ground is its own colour: none of it in the title's strip, which is the
+        // picture's top 26 pixels.
+        const QImage shown = table->grab().toImage();
+        const QRgb noteGround = qRgb(255, 246, 214);
+        int inTitle = 0;
+        int elsewhere = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (shown.pixel(x, y) == noteGround)
+                    ++(y < 26 ? inTitle : elsewhere);
+        QVERIFY(elsewhere > 0);
+        QCOMPARE(inTitle, 0);
     }
 
     // The file dialog's columns show their whole texts where there is room.

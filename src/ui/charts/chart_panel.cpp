@@ -78,7 +78,7 @@ void ChartPanel::paintNotes(QPainter& painter) {
     if (notes.isEmpty())
         return;
     // A value off the table has no cell to point at: the note says so where the frame shows
-    // the picture, whichever part of it that is.
+    // the picture, whichever part of it that is, at the bottom, clear of the table's title.
     const QRect shown = shownArea().adjusted(4, 4, -4, -4);
     if (shown.width() < 40 || shown.height() < 20)
         return;
@@ -88,8 +88,9 @@ void ChartPanel::paintNotes(QPainter& painter) {
     wrapped.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     const QString text = notes.join(u'\n');
     const QRectF room(shown.left() + 6, shown.top() + 4, shown.width() - 12, shown.height() - 8);
-    const QRectF needed =
+    QRectF needed =
         painter.boundingRect(room, text, wrapped).intersected(room).adjusted(-6, -4, 6, 4);
+    needed.moveBottom(shown.bottom());
     painter.setPen(QPen(QColor(176, 112, 0), 1));
     painter.setBrush(QColor(255, 246, 214));
     painter.drawRect(needed.adjusted(0.5, 0.5, -0.5, -0.5));
