@@ -12,8 +12,8 @@ for scale in 1 2; do
     mkdir -p "$folder"
     xvfb-run -a -s "-screen 0 1920x1200x24" env QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale \
         ./build/tools/bearing-screenshots "$folder"
-    # The calculation sheet at 100 dpi, the sheet being the same at every scale: its first page,
-    # and the pages where the fit's section and the results begin.
+    # The calculation sheet at 100 dpi, the sheet being the same at every scale: its cover, its
+    # first page of calculation, and the pages where the fit's section and the results begin.
     if [ "$scale" = 1 ]; then
         sheet="$folder/calculation-sheet.pdf"
         page_of() {
@@ -31,7 +31,8 @@ for scale in 1 2; do
         picture() {
             pdftoppm -r 100 -f "$1" -l "$1" -png -singlefile "$sheet" "$folder/$2"
         }
-        picture 1 calculation-sheet
+        picture 1 calculation-sheet-cover
+        picture 2 calculation-sheet
         picture "$(page_of "八 配合选择")" calculation-sheet-fit
         picture "$(page_of "九 主要设计结果")" calculation-sheet-results
     fi
