@@ -321,6 +321,31 @@ private slots:
         QVERIFY(!pointer->isVisible());
     }
 
+    // The arrow lies over cells level with the mark: what it covers shows through it.
+    void arrowLetsTheNumbersShowThrough() {
+        UiFixture x;
+        typeWorkedConditions(x);
+        retype(x.f1(Form1Id::Textjx), QStringLiteral("0.0016"));
+        QVERIFY(clickNextStep(x));
+        QTest::mouseClick(x.f2<QPushButton>(Form2Id::Command1), Qt::LeftButton);
+        ChartPanel* load = panel(x.desktop.form2(), "Pic21");
+        auto* pointer = load->parentWidget()->findChild<charts::MarkPointer*>();
+        auto* bar = x.desktop.form2()->findChild<QScrollBar*>(QStringLiteral("HScroll1"));
+        QVERIFY(pointer && bar);
+        bar->setValue(bar->maximum());
+        QVERIFY(pointer->isVisible());
+        // Drawn over black and over white, the arrow's middle differs: it is not opaque.
+        QImage overBlack(pointer->size(), QImage::Format_ARGB32);
+        QImage overWhite(pointer->size(), QImage::Format_ARGB32);
+        overBlack.fill(Qt::black);
+        overWhite.fill(Qt::white);
+        pointer->render(&overBlack, {}, {}, QWidget::RenderFlags());
+        pointer->render(&overWhite, {}, {}, QWidget::RenderFlags());
+        const QPoint middle = pointer->rect().center();
+        QVERIFY(overBlack.pixel(middle) != overWhite.pixel(middle));
+        QVERIFY(pointer->width() <= 12 && pointer->height() <= 12);
+    }
+
     // Marks come and go over the same picture: it is not drawn again for them.
     void marksLeaveThePictureAsItIs() {
         UiFixture x;

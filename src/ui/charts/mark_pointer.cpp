@@ -20,7 +20,7 @@ namespace bearing::charts {
 
 namespace {
 
-constexpr int arrowSize = 16; // px
+constexpr int arrowSize = 12; // px
 
 QString whereText(Qt::Edge edge) {
     switch (edge) {
@@ -186,8 +186,9 @@ void MarkPointer::paintEvent(QPaintEvent*) {
         break;
     }
     arrow.closeSubpath();
-    painter.setPen(QPen(Qt::white, 1.5));
-    painter.setBrush(QColor(0, 102, 204));
+    // It lies over the table's cells, level with the mark: the numbers under it show through.
+    painter.setPen(QPen(QColor(255, 255, 255, 200), 1.5));
+    painter.setBrush(QColor(0, 102, 204, 140));
     painter.drawPath(arrow);
 }
 
