@@ -4,10 +4,10 @@
 #   tools/setup.sh [--test] [package …]
 set -euo pipefail
 
-# What building and running need: the compiler and Qt, the Song faces, Qt's Chinese texts and
-# its SVG plugins.
+# What building and running need: the compiler and Qt, the Song faces (and the sheet's serif for
+# Latin and Greek), Qt's Chinese texts and its SVG plugins.
 packages=(g++ cmake make ninja-build qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-          fonts-arphic-uming fonts-noto-cjk qt6-translations-l10n libqt6svg6)
+          fonts-arphic-uming fonts-noto-cjk fonts-dejavu-core qt6-translations-l10n libqt6svg6)
 # What the tests need besides: X for the window-manager tests, the PDF and image tools, the
 # desktop-file and package checks, the accessibility bus, clang and its sanitizers.
 testing=(xvfb xauth x11-utils imagemagick locales desktop-file-utils appstream poppler-utils

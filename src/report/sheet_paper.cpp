@@ -10,9 +10,12 @@ using namespace Qt::StringLiterals;
 
 namespace bearing::report::paper {
 
-QFont songFace(qreal points, bool bold) {
+QFont songFace(qreal points, bool bold, bool latinSerif) {
     QFont font;
-    font.setFamilies({u"SimSun"_s, u"宋体"_s, u"AR PL UMing CN"_s, u"Noto Serif CJK SC"_s});
+    QStringList families{u"SimSun"_s, u"宋体"_s, u"AR PL UMing CN"_s, u"Noto Serif CJK SC"_s};
+    if (latinSerif)
+        families.prepend(u"DejaVu Serif"_s);
+    font.setFamilies(families);
     font.setStyleHint(QFont::Serif);
     font.setPointSizeF(points);
     font.setBold(bold);
@@ -69,15 +72,16 @@ Paragraph::Paragraph(const QList<Run>& runs, const QFont& base, QPaintDevice* de
     QString text;
     QList<QTextLayout::FormatRange> formats;
     for (const Run& run : runs) {
+        const QString together = keepTogether(run.text);
         QTextLayout::FormatRange range;
         range.start = int(text.size());
-        range.length = int(run.text.size());
+        range.length = int(together.size());
         range.format.setFont(run.font);
         range.format.setForeground(run.colour);
         formats.append(range);
-        text += run.text;
+        text += together;
     }
-    layout_ = std::make_shared<QTextLayout>(keepTogether(text), base, device);
+    layout_ = std::make_shared<QTextLayout>(text, base, device);
     QTextOption option(alignment);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout_->setTextOption(option);

@@ -27,7 +27,11 @@ inline qreal mm(qreal millimetres) {
 
 // The windows' Song face: SimSun where the system has it, AR PL UMing on Linux, Noto Serif
 // CJK last. The report does not depend on the windows' code, so it names the faces itself.
-QFont songFace(qreal points, bool bold = false);
+// With `latinSerif`, Latin and Greek letters, digits and signs come from one proportional
+// serif face (DejaVu Serif) as printed books set them: the Song faces' own are full-width or
+// fixed-width ("30 μ m"). Each character comes from the first face that has it, so Chinese
+// text, its punctuation and "〔〕" stay Song.
+QFont songFace(qreal points, bool bold = false, bool latinSerif = true);
 
 inline const QColor ink(0x00, 0x00, 0x00);
 inline const QColor quiet(0x55, 0x55, 0x55);

@@ -161,13 +161,21 @@ private:
                 sum += need.natural;
             return sum;
         };
-        // A wide table is set a size smaller, as books set them, before its cells run on.
-        QList<ColumnNeed> needs = needsAt(fonts_.bodyBold, fonts_.body);
-        QFont headingFont = fonts_.bodyBold;
-        QFont bodyFont = fonts_.body;
+        // A wide table is set a size smaller, as books set them, before its cells run on. Its
+        // figures stay in the Song face, whose digits are all of one width: columns of numbers
+        // line up, and the narrower figures leave the cells whole.
+        const auto tabular = [](QFont font) {
+            QStringList families = font.families();
+            families.removeAll(u"DejaVu Serif"_s);
+            font.setFamilies(families);
+            return font;
+        };
+        QList<ColumnNeed> needs = needsAt(tabular(fonts_.bodyBold), tabular(fonts_.body));
+        QFont headingFont = tabular(fonts_.bodyBold);
+        QFont bodyFont = tabular(fonts_.body);
         if (wanted(needs) > width_) {
-            headingFont = fonts_.noteBold;
-            bodyFont = fonts_.note;
+            headingFont = tabular(fonts_.noteBold);
+            bodyFont = tabular(fonts_.note);
             needs = needsAt(headingFont, bodyFont);
         }
         const QList<qreal> widths = columnWidths(needs, width_);
@@ -374,7 +382,8 @@ QList<QList<Placed>> paginate(const QList<Block>& blocks, qreal top, qreal botto
 
 void drawPageFrame(QPainter& painter, const CalculationSheet& sheet, const QRectF& page, int number,
                    int count) {
-    const QFont face = songFace(9);
+    // The running head and the folio in the Song face alone: each is one run of one face.
+    const QFont face = songFace(9, false, false);
     painter.save();
     painter.setFont(face);
     painter.setPen(quiet);

@@ -60,7 +60,8 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 [ -n "$(field Section)" ] || fail "no Section"
 depends=$(field Depends)
-for needed in 'qt6-translations-l10n' 'fonts-arphic-uming | fonts-noto-cjk' 'libqt6svg6' \
+for needed in 'qt6-translations-l10n' 'fonts-arphic-uming | fonts-noto-cjk' 'fonts-dejavu-core' \
+    'libqt6svg6' \
     'libqt6widgets6 (>= ' 'libc6 (>= '; do
     grep -qF -- "$needed" <<<"$depends" || fail "Depends lacks \"$needed\": $depends"
 done

@@ -441,7 +441,7 @@ private slots:
         QVERIFY2(blue > 200, qPrintable(QString::number(blue)));
     }
 
-    // A4 pages, and the Song face goes with the file.
+    // A4 pages, and the faces go with the file.
     void a4PagesWithTheFontEmbedded() {
         SaveFixture x;
         x.save(u"cs.pdf"_s);
@@ -463,6 +463,8 @@ private slots:
         QVERIFY2(face.contains(u"UMing"_s) || face.contains(u"SimSun"_s) ||
                      face.contains(u"NotoSerifCJK"_s),
                  qPrintable(face));
+        // The Latin and Greek letters of the text in one proportional serif face.
+        QVERIFY2(fonts->contains(u"DejaVuSerif"_s), qPrintable(*fonts));
     }
 
     // The name decides the kind of file: .pdf in any case gives the sheet, anything else the
