@@ -1,6 +1,7 @@
 #include "sheet_paper.h"
 
 #include <QFontMetricsF>
+#include <QRegularExpression>
 #include <QTextOption>
 
 #include <algorithm>
@@ -80,6 +81,19 @@ Paragraph::Paragraph(const QList<Run>& runs, const QFont& base, QPaintDevice* de
         range.format.setForeground(run.colour);
         formats.append(range);
         text += together;
+    }
+    // Symbols with a subscript set as a printed book sets them: h_min, Δ_max, t_1, t_m, Rz_1,
+    // P_μ, q_v. Only whole symbols: "hmin" in "hmin=30", never the letters of a longer word.
+    static const QRegularExpression subscripted(
+        u"(?<![A-Za-z])(?:h(min)|Δ(min|max)|t(1|m)|Rz(1|2)|P(μ)|q(v))(?![A-Za-z0-9])"_s);
+    for (auto match = subscripted.globalMatch(text); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        const int index = found.lastCapturedIndex();
+        QTextLayout::FormatRange range;
+        range.start = int(found.capturedStart(index));
+        range.length = int(found.capturedLength(index));
+        range.format.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+        formats.append(range);
     }
     layout_ = std::make_shared<QTextLayout>(text, base, device);
     QTextOption option(alignment);

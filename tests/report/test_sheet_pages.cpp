@@ -39,6 +39,36 @@ class TestSheetPages : public QObject {
     Q_OBJECT
 
 private slots:
+    // Symbols with a subscript are set with it lowered: hmin as h with "min" below,
+    // t1 as t with "1" below, wherever the sheet writes them.
+    void symbolsTakeTheirSubscripts_data() {
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<QString>("subscript");
+        QTest::newRow("hmin") << u"h"_s << u"min"_s;
+        QTest::newRow("t1") << u"t"_s << u"1"_s;
+        QTest::newRow("Rz2") << u"Rz"_s << u"2"_s;
+        QTest::newRow("Δmax") << u"Δ"_s << u"max"_s;
+    }
+    void symbolsTakeTheirSubscripts() {
+        QFETCH(QString, symbol);
+        QFETCH(QString, subscript);
+        Design design;
+        enterWorkedDesign(design, {});
+        const report::CalculationSheet sheet = report::calculationSheet(design, QDate(2024, 9, 1));
+        recorded::RecordingPages pages;
+        QVERIFY(report::typesetCalculationSheet(sheet, pages));
+        int lowered = 0;
+        for (const QList<recorded::PaintedText>& page : pages.engine.pages)
+            for (qsizetype i = 1; i < page.size(); ++i) {
+                const recorded::PaintedText& before = page.at(i - 1);
+                const recorded::PaintedText& after = page.at(i);
+                if (after.text == subscript && before.text.endsWith(symbol) &&
+                    after.box.top() > before.box.top())
+                    ++lowered;
+            }
+        QVERIFY(lowered > 0);
+    }
+
     // However wide the line, a number keeps its unit and an equals sign its two sides: the
     // line never breaks between "46.78" and "℃", nor before or after "=".
     void numbersKeepTheirUnits_data() {
