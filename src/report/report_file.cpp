@@ -47,14 +47,6 @@ std::optional<QByteArray> encodeWithIconv(QStringView text) {
     return out;
 }
 
-// GBK's user-defined areas hold no character of any standard: Qt's codec maps the Private Use
-// Area into them, iconv does not. A report must read the same everywhere, so neither takes
-// such a character.
-bool hasPrivateUse(QStringView text) {
-    return std::any_of(text.begin(), text.end(),
-                       [](QChar c) { return c.unicode() >= 0xE000 && c.unicode() <= 0xF8FF; });
-}
-
 std::optional<QByteArray> encodeWith(QStringView text, Converter converter) {
     if (hasPrivateUse(text))
         return std::nullopt;
@@ -79,6 +71,11 @@ QString firstUnencodable(QStringView text, Converter converter) {
 }
 
 } // namespace
+
+bool hasPrivateUse(QStringView text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.unicode() >= 0xE000 && c.unicode() <= 0xF8FF; });
+}
 
 std::variant<QByteArray, ReportError> encodeGbk(QStringView text, Converter converter) {
     if (std::optional<QByteArray> bytes = encodeWith(text, converter))

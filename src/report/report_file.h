@@ -19,6 +19,11 @@ struct ReportError {
 // otherwise. Both are exposed so that each can be checked.
 enum class Converter { Qt, Iconv };
 
+// GBK's user-defined areas hold no character of any standard: Qt's codec maps the Private Use
+// Area into them, iconv does not. A report must read the same everywhere, so neither the writer
+// nor the reader takes such a character.
+bool hasPrivateUse(QStringView text);
+
 // The text in GBK. A character that GBK lacks is an error, never a replacement mark.
 std::variant<QByteArray, ReportError> encodeGbk(QStringView text, Converter converter);
 

@@ -88,13 +88,6 @@ std::optional<QString> decodeUtf8(const QByteArray& bytes) {
     return text;
 }
 
-// GBK's user-defined areas hold no character of any standard (see report_file.cpp); the
-// program never writes one.
-bool hasPrivateUse(const QString& text) {
-    return std::any_of(text.begin(), text.end(),
-                       [](QChar c) { return c.unicode() >= 0xE000 && c.unicode() <= 0xF8FF; });
-}
-
 // The line's values, one a part, or none where it does not read as the report writes it.
 // Parts with nothing between them (the family and the grade) come back as one value.
 std::optional<QStringList> valuesOf(QStringView line, const QList<ReportPart>& parts) {
