@@ -24,8 +24,6 @@ namespace bearing::ui {
 namespace {
 
 using enum Look;
-constexpr auto bold9 = FontRole::SmallBold;
-constexpr auto small9 = FontRole::Small;
 
 } // namespace
 

@@ -21,8 +21,6 @@ namespace bearing::ui {
 namespace {
 
 using enum Look;
-constexpr auto bold9 = FontRole::SmallBold;
-constexpr auto small9 = FontRole::Small;
 constexpr auto regular = FontRole::Default;
 
 // The six small fields of an interpolation panel are all 735 × 315 twips.

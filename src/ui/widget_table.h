@@ -16,6 +16,10 @@ namespace bearing::ui {
 // of widget the sheet says.
 enum class Look { Plain, Frame, Wrapped };
 
+// The windows' two 9-point faces, as the layout tables name them.
+inline constexpr auto bold9 = FontRole::SmallBold;
+inline constexpr auto small9 = FontRole::Small;
+
 // One row of a window's layout table: positions in twips from the container's corner.
 template <typename Name> struct WidgetRow {
     Name name;
