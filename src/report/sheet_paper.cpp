@@ -59,6 +59,14 @@ QString keepTogether(QString text) {
     return text;
 }
 
+QString chineseCommas(QString text) {
+    const auto han = [](QChar c) { return c.script() == QChar::Script_Han; };
+    for (qsizetype i = 1; i + 1 < text.size(); ++i)
+        if (text.at(i) == u',' && han(text.at(i - 1)) && han(text.at(i + 1)))
+            text[i] = u'，';
+    return text;
+}
+
 QStringList Paragraph::lines() const {
     QStringList texts;
     for (int i = 0; i < layout_->lineCount(); ++i) {
@@ -73,7 +81,7 @@ Paragraph::Paragraph(const QList<Run>& runs, const QFont& base, QPaintDevice* de
     QString text;
     QList<QTextLayout::FormatRange> formats;
     for (const Run& run : runs) {
-        const QString together = keepTogether(run.text);
+        const QString together = keepTogether(chineseCommas(run.text));
         QTextLayout::FormatRange range;
         range.start = int(text.size());
         range.length = int(together.size());

@@ -50,6 +50,10 @@ struct Run {
 // "Cq ≈ 0.1"). A formula still breaks at its operators, Chinese text between its characters.
 QString keepTogether(QString text);
 
+// One comma width on paper: a Latin comma between two Chinese characters (the windows' own
+// verdict "符合条件,可实现液体动力润滑") is set as the full-width one the sheet's Chinese uses.
+QString chineseCommas(QString text);
+
 // Runs set into lines of a given width. Chinese text breaks between any two characters,
 // formulas at their operators where they must; never inside a number with its unit or around
 // an equals sign (keepTogether).

@@ -7,6 +7,7 @@
 #include "files.h"
 #include "pdf_text.h"
 #include "save_report.h"
+#include "sheet_paper.h"
 #include "tool_skip.h"
 #include "worked_design.h"
 
@@ -95,6 +96,9 @@ QStringList fragmentsOf(const report::CalculationSheet& sheet) {
         for (const report::SheetFigure& figure : section.figures)
             fragments << figure.caption;
     }
+    // Printed with one comma width: the windows' "符合条件,可实现…" reads "符合条件，可实现…".
+    for (QString& fragment : fragments)
+        fragment = report::paper::chineseCommas(fragment);
     return fragments;
 }
 
@@ -439,6 +443,17 @@ private slots:
         }
         QVERIFY2(grey > 2000, qPrintable(QString::number(grey)));
         QVERIFY2(blue > 200, qPrintable(QString::number(blue)));
+    }
+
+    // One comma width on paper: the film check's verdict, which the window writes with a Latin
+    // comma, is printed with the Chinese one the rest of the sheet uses.
+    void oneCommaWidth() {
+        if (!pdf::canReadText())
+            BEARING_SKIP_WITHOUT_TOOL(pdf::missingTool());
+        SaveFixture x;
+        const QString text = pdf::withoutBlanks(textOfPdf(x.save(u"cs.pdf"_s), x.dir));
+        QVERIFY(text.contains(u"符合条件，可实现液体动力润滑"_s));
+        QVERIFY(!text.contains(u"符合条件,可实现液体动力润滑"_s));
     }
 
     // A4 pages, and the faces go with the file.
