@@ -18,41 +18,66 @@ namespace {
 
 const QColor ink(0, 0, 0);
 const QColor bush(215, 215, 215);
-const QColor film(90, 160, 220);
+// The oil's light blue, opaque: a print file that allows no transparency shows it the same.
+const QColor film(197, 222, 243);
 const QColor dimension(180, 30, 30);
 
 QString valueOr(const std::optional<double>& value, const QString& unit) {
     return value ? onPaper(*value) + u' ' + unit : missingValue;
 }
 
-void arrowHead(QPainter& painter, QPointF tip, QPointF from) {
-    const QPointF d = tip - from;
-    const double length = std::hypot(d.x(), d.y());
-    if (length <= 0)
-        return;
-    const QPointF u = d / length;
-    const QPointF n(-u.y(), u.x());
-    QPainterPath head;
-    head.moveTo(tip);
-    head.lineTo(tip - u * 7 + n * 2.5);
-    head.lineTo(tip - u * 7 - n * 2.5);
-    head.closeSubpath();
-    painter.fillPath(head, painter.pen().color());
-}
+// What the painter draws and the sketch keeps a record of.
+class Sketcher {
+public:
+    Sketcher(QPainter& painter, SketchDrawn& drawn) : painter_(painter), drawn_(drawn) {}
 
-// A dimension line with arrows at both ends and its text beside its middle.
-void dimensionLine(QPainter& painter, QPointF a, QPointF b, const QString& text, QPointF offset) {
-    painter.setPen(QPen(dimension, 1));
-    painter.drawLine(a, b);
-    arrowHead(painter, a, b);
-    arrowHead(painter, b, a);
-    const QPointF middle = (a + b) / 2 + offset;
-    const QFontMetricsF metrics(painter.font());
-    const double w = metrics.horizontalAdvance(text);
-    painter.drawText(
-        QRectF(middle.x() - w / 2, middle.y() - metrics.height() / 2, w + 2, metrics.height()),
-        Qt::AlignCenter, text);
-}
+    QPainter& painter() { return painter_; }
+    SketchDrawn& drawn() { return drawn_; }
+
+    void text(const QRectF& box, int flags, const QString& text) {
+        painter_.drawText(box, flags, text);
+        drawn_.texts << painter_.boundingRect(box, flags, text);
+    }
+
+    void centreLine(QPointF a, QPointF b) {
+        painter_.save();
+        painter_.setPen(QPen(ink, 0.6, Qt::DashDotLine));
+        painter_.drawLine(a, b);
+        painter_.restore();
+        drawn_.centreLines << QLineF(a, b);
+    }
+
+    void arrowHead(QPointF tip, QPointF from) {
+        const QPointF d = tip - from;
+        const double length = std::hypot(d.x(), d.y());
+        if (length <= 0)
+            return;
+        const QPointF u = d / length;
+        const QPointF n(-u.y(), u.x());
+        QPainterPath head;
+        head.moveTo(tip);
+        head.lineTo(tip - u * 7 + n * 2.5);
+        head.lineTo(tip - u * 7 - n * 2.5);
+        head.closeSubpath();
+        painter_.fillPath(head, painter_.pen().color());
+    }
+
+    // A section as drawings show one: the part's grey crossed by thin lines at 45°.
+    void hatch(const QPainterPath& section, double spacing) {
+        painter_.fillPath(section, bush);
+        painter_.save();
+        painter_.setClipPath(section, Qt::IntersectClip);
+        painter_.setPen(QPen(ink, 0.5));
+        const QRectF box = section.boundingRect();
+        for (double x = box.left() - box.height(); x < box.right(); x += spacing)
+            painter_.drawLine(QPointF(x, box.bottom()), QPointF(x + box.height(), box.top()));
+        painter_.restore();
+    }
+
+private:
+    QPainter& painter_;
+    SketchDrawn& drawn_;
+};
 
 // The eccentricity e, mm; none without ε or Δ.
 std::optional<double> eccentricityOf(const BearingSketch& sketch) {
@@ -61,27 +86,30 @@ std::optional<double> eccentricityOf(const BearingSketch& sketch) {
     return engine::journalEccentricity(*sketch.eccentricity, *sketch.clearanceMm);
 }
 
-// Where the end view lies, seen along the axis on the left: the bore of the bush and the
-// journal, the clearance drawn a tenth of the journal's radius wide, whatever it is, so that
-// it shows; the journal sits down towards the load by ε of it, the film thinnest under it.
-// The end view fills the area's height but for a line of text above it (Δ) and two below it
-// (hmin, the load).
+// The end view, seen along the axis on the left: the bore of the bush and the journal, the
+// clearance drawn a tenth of the journal's radius wide, whatever it is, so that it shows; the
+// journal's centre sunk below the bore's along the load by ε of that clearance, the film
+// thinnest under it. The view fills the area's height but for a line of text above it (Δ)
+// and two below it (hmin, the load); centre lines reach a little past the bush and stop
+// short of the texts.
 struct EndView {
-    double line = 0;  // a line of text
-    double outer = 0; // the bush's outer radius drawn
-    QPointF centre;   // the bore's
+    double line = 0; // a line of text
+    double outer = 0;
+    QPointF centre; // the bore's
     double bore = 0;
     double journal = 0; // radius drawn
     double gap = 0;     // radial clearance drawn
+    double overhang = 0;
     QPointF journalCentre;
 };
 
 EndView endViewIn(const QRectF& area, const QFontMetricsF& metrics, const BearingSketch& sketch) {
     EndView v;
     v.line = metrics.height();
-    v.outer = std::max(1.0, std::min(area.width() * 0.25, (area.height() - v.line * 4.2) / 2));
-    v.centre = QPointF(area.left() + v.line * 2 + v.outer, area.top() + v.line * 1.6 + v.outer);
-    v.bore = v.outer / 1.35;
+    v.outer = std::max(1.0, std::min(area.width() * 0.22, (area.height() - v.line * 4.2) / 2));
+    v.overhang = v.line * 0.45;
+    v.centre = QPointF(area.left() + v.line * 2 + v.outer, area.top() + v.line * 1.5 + v.outer);
+    v.bore = v.outer / 1.25;
     v.journal = v.bore / 1.1;
     v.gap = v.bore - v.journal;
     const double eccentricity =
@@ -90,110 +118,169 @@ EndView endViewIn(const QRectF& area, const QFontMetricsF& metrics, const Bearin
     return v;
 }
 
-// The bush, the oil film, the journal, the centre lines and the two centres.
-void drawEndView(QPainter& painter, const EndView& v) {
-    QPainterPath bushRing;
-    bushRing.addEllipse(v.centre, v.outer, v.outer);
-    bushRing.addEllipse(v.centre, v.bore, v.bore);
-    painter.fillPath(bushRing, bush);
-    painter.setPen(QPen(ink, 1.2));
-    painter.drawEllipse(v.centre, v.outer, v.outer);
-    painter.drawEllipse(v.centre, v.bore, v.bore);
-    // The oil film between bore and journal.
+// The bush cut across and hatched, the oil film, the journal, the centre lines, both centres.
+void drawEndView(Sketcher& s, const EndView& v) {
+    QPainter& painter = s.painter();
+    QPainterPath ring;
+    ring.addEllipse(v.centre, v.outer, v.outer);
+    ring.addEllipse(v.centre, v.bore, v.bore);
+    s.hatch(ring, std::max(2.5, v.outer / 14));
     QPainterPath oil;
     oil.addEllipse(v.centre, v.bore, v.bore);
     QPainterPath shaft;
     shaft.addEllipse(v.journalCentre, v.journal, v.journal);
-    painter.fillPath(oil.subtracted(shaft), QColor(film.red(), film.green(), film.blue(), 90));
+    painter.fillPath(oil.subtracted(shaft), film);
+    painter.setPen(QPen(ink, 1.2));
+    painter.drawEllipse(v.centre, v.outer, v.outer);
+    painter.drawEllipse(v.centre, v.bore, v.bore);
     painter.setBrush(Qt::white);
     painter.drawEllipse(v.journalCentre, v.journal, v.journal);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(ink, 0.8, Qt::DashDotLine));
-    const double reach = v.outer + 8;
-    painter.drawLine(v.centre - QPointF(reach, 0), v.centre + QPointF(reach, 0));
-    painter.drawLine(v.centre - QPointF(0, reach), v.centre + QPointF(0, reach));
+    const double reach = v.outer + v.overhang;
+    s.centreLine(v.centre - QPointF(reach, 0), v.centre + QPointF(reach, 0));
+    s.centreLine(v.centre - QPointF(0, reach), v.centre + QPointF(0, reach));
     painter.setPen(QPen(ink, 1));
     for (const QPointF& c : {v.centre, v.journalCentre})
-        painter.drawEllipse(c, 2, 2);
+        painter.drawEllipse(c, 1.5, 1.5);
+    s.drawn().bushCentre = v.centre;
+    s.drawn().journalCentre = v.journalCentre;
+    s.drawn().journalDiameter = 2 * v.journal;
+    s.drawn().radialGap = v.gap;
 }
 
-// d, e, hmin, Δ and the load's direction on the end view.
-void labelEndView(QPainter& painter, const EndView& v, const BearingSketch& sketch,
-                  const QFontMetricsF& metrics) {
-    const double line = v.line;
-    const double journal = v.journal;
-    // d across the journal.
-    dimensionLine(painter, v.journalCentre - QPointF(journal, journal * 0.35),
-                  v.journalCentre + QPointF(journal, -journal * 0.35),
-                  u"d=%1"_s.arg(valueOr(sketch.diameterMm, u"mm"_s)), QPointF(0, -line * 0.7));
-    // e between the centres, written to the right.
+// d across the journal, falling 15° to the right through its centre, written over its left
+// half: up there no centre line passes.
+void labelDiameter(Sketcher& s, const EndView& v, const BearingSketch& sketch) {
+    QPainter& painter = s.painter();
     painter.setPen(QPen(dimension, 1));
-    const QString eText = u"e=%1"_s.arg(valueOr(eccentricityOf(sketch), u"mm"_s));
-    painter.drawLine(v.centre + QPointF(4, 0), v.centre + QPointF(journal * 0.7, 0));
-    painter.drawLine(v.journalCentre + QPointF(4, 0), v.journalCentre + QPointF(journal * 0.7, 0));
-    // Over the upper line: the two lines are only the drawn ε·gap apart.
-    painter.drawText(QRectF(v.centre.x() + journal * 0.3, v.centre.y() - line * 1.05,
-                            metrics.horizontalAdvance(eText) + 4, line),
-                     Qt::AlignLeft | Qt::AlignBottom, eText);
-    // hmin where the film is thinnest, under the journal, pointed at from below.
-    const QPointF thinnest = v.journalCentre + QPointF(0, journal);
-    const QPointF label = v.centre + QPointF(journal * 0.55, v.outer + line * 0.9);
-    painter.drawLine(label + QPointF(0, -line * 0.5), thinnest + QPointF(2, v.gap / 2));
-    const QString hText = u"hmin=%1"_s.arg(valueOr(sketch.filmThicknessUm, u"μm"_s));
-    painter.drawText(QRectF(label.x() - 10, label.y() - metrics.height() * 0.5,
-                            metrics.horizontalAdvance(hText) + 4, metrics.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter, hText);
-    // The clearance, labelled where it is widest, over the journal.
-    const QString cText = u"Δ=%1（间隙放大画出）"_s.arg(valueOr(sketch.clearanceMm, u"mm"_s));
-    painter.setPen(ink);
-    painter.drawText(QRectF(v.centre.x() - v.outer, v.centre.y() - v.outer - line * 1.5,
-                            metrics.horizontalAdvance(cText) + 4, line),
-                     Qt::AlignLeft | Qt::AlignVCenter, cText);
-    painter.drawText(
-        QRectF(v.centre.x() - v.outer, v.centre.y() + v.outer + line * 1.6, v.outer * 2, line),
-        Qt::AlignHCenter | Qt::AlignVCenter, u"载荷 F 向下"_s);
+    const QPointF half = QPointF(std::cos(0.26), std::sin(0.26)) * v.journal;
+    const QPointF a = v.journalCentre - half;
+    const QPointF b = v.journalCentre + half;
+    painter.drawLine(a, b);
+    s.arrowHead(a, b);
+    s.arrowHead(b, a);
+    const QString text = u"d=%1"_s.arg(valueOr(sketch.diameterMm, u"mm"_s));
+    const QFontMetricsF metrics(painter.font());
+    const double width = metrics.horizontalAdvance(text) + 2;
+    const double right = v.journalCentre.x() - v.line * 0.3;
+    const double left = right - width;
+    const double lineY = v.journalCentre.y() - (v.journalCentre.x() - left) * std::tan(0.26);
+    s.text(QRectF(left, lineY - 2 - v.line, width, v.line), Qt::AlignRight | Qt::AlignVCenter,
+           text);
 }
 
-// Seen from the side, on the right: the bearing as wide as B against the journal's d.
-void drawSideView(QPainter& painter, const QRectF& area, const EndView& v,
-                  const BearingSketch& sketch) {
+// e along the offset itself: a short upright dimension between the two centres, its arrows
+// coming from outside as small dimensions have them, its value over the horizontal centre
+// line on the right.
+void labelOffset(Sketcher& s, const EndView& v, const BearingSketch& sketch) {
+    QPainter& painter = s.painter();
+    painter.setPen(QPen(dimension, 1));
+    const double x = v.centre.x() + v.line * 0.35;
+    const double top = v.centre.y();
+    const double bottom = v.journalCentre.y();
+    painter.drawLine(v.journalCentre, QPointF(x + 3, bottom));
+    painter.drawLine(QPointF(x, top - 9), QPointF(x, bottom + 9));
+    s.arrowHead(QPointF(x, top), QPointF(x, top - 9));
+    s.arrowHead(QPointF(x, bottom), QPointF(x, bottom + 9));
+    const QString text = u"e=%1"_s.arg(valueOr(eccentricityOf(sketch), u"mm"_s));
+    const QFontMetricsF metrics(painter.font());
+    s.text(QRectF(x + 3, top - 3 - v.line, metrics.horizontalAdvance(text) + 2, v.line),
+           Qt::AlignLeft | Qt::AlignVCenter, text);
+}
+
+// hmin where the film is thinnest, under the journal, pointed at from below right; Δ above
+// the view; the load's direction under it.
+void labelFilmAndLoad(Sketcher& s, const EndView& v, const BearingSketch& sketch) {
+    QPainter& painter = s.painter();
+    const QFontMetricsF metrics(painter.font());
     const double line = v.line;
-    const double right = area.right() - line * 2;
-    const double left = area.left() + area.width() * 0.58;
+    painter.setPen(QPen(dimension, 1));
+    const QPointF thinnest = v.journalCentre + QPointF(0, v.journal + (v.bore - v.journal) / 2);
+    const QPointF label = v.centre + QPointF(v.journal * 0.45, v.outer + line * 0.95);
+    painter.drawLine(label + QPointF(0, -line * 0.5), thinnest);
+    const QString hText = u"hmin=%1"_s.arg(valueOr(sketch.filmThicknessUm, u"μm"_s));
+    s.text(QRectF(label.x(), label.y() - line * 0.5, metrics.horizontalAdvance(hText) + 2, line),
+           Qt::AlignLeft | Qt::AlignVCenter, hText);
+    painter.setPen(ink);
+    const QString cText = u"Δ=%1（间隙放大画出）"_s.arg(valueOr(sketch.clearanceMm, u"mm"_s));
+    s.text(QRectF(v.centre.x() - v.outer, v.centre.y() - v.outer - line * 1.5,
+                  metrics.horizontalAdvance(cText) + 2, line),
+           Qt::AlignLeft | Qt::AlignVCenter, cText);
+    s.text(QRectF(v.centre.x() - v.outer, v.centre.y() + v.outer + line * 1.7, v.outer * 2, line),
+           Qt::AlignHCenter | Qt::AlignVCenter, u"载荷 F 向下"_s);
+}
+
+// Seen from the side, on the right, cut along the axis: the bush's two walls hatched, the
+// journal through it (a shaft is not hatched when cut along its length) with the film
+// between, all in the end view's scale so that B stands to d as it does in the design. A
+// bearing too wide for the room is drawn smaller, still to scale.
+void drawSideView(Sketcher& s, const QRectF& area, const EndView& v, const BearingSketch& sketch) {
+    QPainter& painter = s.painter();
+    const double line = v.line;
+    const double right = area.right() - line;
+    const double left = area.left() + area.width() * 0.56;
     const double ratio = sketch.widthMm && sketch.diameterMm > 0
-                             ? std::clamp(*sketch.widthMm / sketch.diameterMm, 0.2, 2.5)
+                             ? std::clamp(*sketch.widthMm / sketch.diameterMm, 0.05, 20.0)
                              : 1.0;
-    const double height = v.bore * 2;
-    const double width = std::min(right - left, height * ratio);
-    const QRectF body(left + (right - left - width) / 2, v.centre.y() - height / 2, width, height);
-    const double wall = v.outer - v.bore;
-    painter.fillRect(body.adjusted(0, -wall, 0, wall), bush);
+    const double stub = line; // the journal past each face
+    const double room = std::max(1.0, right - left);
+    const double scale = std::min(1.0, room / (2 * v.journal * ratio + 2 * stub));
+    const double width = 2 * v.journal * ratio * scale;
+    const double middle = (left + right) / 2;
+    const double cy = v.centre.y();
+    const double outer = v.outer * scale;
+    const double bore = v.bore * scale;
+    const double journal = v.journal * scale;
+    const double sink = (v.journalCentre.y() - v.centre.y()) * scale;
+    const QRectF walls(middle - width / 2, cy - outer, width, 2 * outer);
+    const QRectF boreBox(walls.left(), cy - bore, width, 2 * bore);
+    const QRectF shaft(walls.left() - stub * scale, cy + sink - journal, width + 2 * stub * scale,
+                       2 * journal);
+    QPainterPath section;
+    section.addRect(walls);
+    QPainterPath hollow;
+    hollow.addRect(boreBox);
+    s.hatch(section.subtracted(hollow), std::max(2.5, v.outer / 14));
+    painter.fillRect(boreBox, film);
     painter.setPen(QPen(ink, 1.2));
-    painter.drawRect(body.adjusted(0, -wall, 0, wall));
+    painter.drawRect(walls);
+    painter.drawLine(boreBox.topLeft(), boreBox.topRight());
+    painter.drawLine(boreBox.bottomLeft(), boreBox.bottomRight());
     painter.setBrush(Qt::white);
-    painter.drawRect(
-        QRectF(body.left() - 14, v.centre.y() - v.journal, body.width() + 28, v.journal * 2));
+    painter.drawRect(shaft);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(ink, 0.8, Qt::DashDotLine));
-    painter.drawLine(QPointF(body.left() - 22, v.centre.y()),
-                     QPointF(body.right() + 22, v.centre.y()));
-    const double below = body.bottom() + wall + line * 1.2;
-    dimensionLine(painter, QPointF(body.left(), below), QPointF(body.right(), below),
-                  u"B=%1"_s.arg(valueOr(sketch.widthMm, u"mm"_s)), QPointF(0, line * 0.8));
+    s.centreLine(QPointF(shaft.left() - line * 0.6, cy), QPointF(shaft.right() + line * 0.6, cy));
+    const double below = walls.bottom() + line * 0.8;
+    painter.setPen(QPen(dimension, 1));
+    painter.drawLine(walls.bottomLeft(), QPointF(walls.left(), below + 3));
+    painter.drawLine(walls.bottomRight(), QPointF(walls.right(), below + 3));
+    painter.drawLine(QPointF(walls.left(), below), QPointF(walls.right(), below));
+    s.arrowHead(QPointF(walls.left(), below), QPointF(walls.right(), below));
+    s.arrowHead(QPointF(walls.right(), below), QPointF(walls.left(), below));
+    const QString text = u"B=%1"_s.arg(valueOr(sketch.widthMm, u"mm"_s));
+    const QFontMetricsF metrics(painter.font());
+    const double textWidth = metrics.horizontalAdvance(text) + 2;
+    s.text(QRectF(middle - textWidth / 2, below + 2, textWidth, line), Qt::AlignCenter, text);
+    s.drawn().sideView = walls;
+    s.drawn().sideJournalDiameter = 2 * journal;
 }
 
 } // namespace
 
 void paintBearingSketch(QPainter& painter, const QRectF& area, const BearingSketch& sketch,
-                        const QFont& font) {
+                        const QFont& font, SketchDrawn* drawn) {
+    SketchDrawn kept;
+    Sketcher s(painter, drawn ? *drawn : kept);
+    s.drawn() = {};
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(font);
-    const QFontMetricsF metrics(font);
-    const EndView view = endViewIn(area, metrics, sketch);
-    drawEndView(painter, view);
-    labelEndView(painter, view, sketch, metrics);
-    drawSideView(painter, area, view, sketch);
+    const EndView view = endViewIn(area, QFontMetricsF(font), sketch);
+    drawEndView(s, view);
+    labelDiameter(s, view, sketch);
+    labelOffset(s, view, sketch);
+    labelFilmAndLoad(s, view, sketch);
+    drawSideView(s, area, view, sketch);
     painter.restore();
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QFont>
+#include <QLineF>
+#include <QList>
+#include <QPointF>
 #include <QRectF>
 #include <QString>
 
@@ -21,7 +24,20 @@ struct BearingSketch {
     std::optional<double> filmThicknessUm; // hmin as the window shows it
 };
 
+// Where the sketch put its parts, as drawn: what a reader checks by eye (the journal sunk
+// towards the load, the side view to scale, no centre line through a text).
+struct SketchDrawn {
+    QPointF bushCentre;
+    QPointF journalCentre;
+    double journalDiameter = 0; // end view
+    double radialGap = 0;       // the clearance as drawn, exaggerated
+    QRectF sideView;            // the bush seen from the side, its walls included
+    double sideJournalDiameter = 0;
+    QList<QRectF> texts;
+    QList<QLineF> centreLines;
+};
+
 void paintBearingSketch(QPainter& painter, const QRectF& area, const BearingSketch& sketch,
-                        const QFont& font);
+                        const QFont& font, SketchDrawn* drawn = nullptr);
 
 } // namespace bearing::pictures
