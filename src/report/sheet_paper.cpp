@@ -175,4 +175,57 @@ QList<qreal> columnWidths(const QList<ColumnNeed>& needs, qreal width) {
     return widths;
 }
 
+QList<QList<Placed>> paginate(const QList<Block>& blocks, qreal top, qreal bottom) {
+    QList<QList<Placed>> pages(1);
+    qreal y = top;
+    QList<const Block*> waiting;
+    // Starts a page, headed by the figures waiting that fit on it.
+    const auto newPage = [&] {
+        pages.append(QList<Placed>());
+        y = top;
+        while (!waiting.isEmpty()) {
+            const Block* figure = waiting.first();
+            const bool first = pages.last().isEmpty();
+            const qreal needed = (first ? 0 : figure->spaceBefore) + figure->height;
+            if (!first && y + needed > bottom)
+                break;
+            y += first ? 0 : figure->spaceBefore;
+            pages.last().append(Placed(figure, y));
+            y += figure->height;
+            waiting.removeFirst();
+        }
+    };
+    for (qsizetype i = 0; i < blocks.size(); ++i) {
+        const Block& block = blocks.at(i);
+        const bool first = pages.last().isEmpty();
+        qreal needed = (first ? 0 : block.spaceBefore) + block.height;
+        if (block.floats && (!waiting.isEmpty() || (!first && y + needed > bottom))) {
+            waiting << &block;
+            continue;
+        }
+        qreal chain = block.height;
+        for (qsizetype j = i; blocks.at(j).keepWithNext && j + 1 < blocks.size(); ++j) {
+            const qreal next = blocks.at(j + 1).spaceBefore + blocks.at(j + 1).height;
+            if (chain + next > bottom - top)
+                break;
+            chain += next;
+        }
+        needed += chain - block.height;
+        // On a fresh page the figures waiting go first, the block under them where it fits.
+        while (y + needed > bottom && !pages.last().isEmpty()) {
+            newPage();
+            needed = (pages.last().isEmpty() ? 0 : block.spaceBefore) + chain;
+        }
+        if (!pages.last().isEmpty())
+            y += block.spaceBefore;
+        pages.last().append(Placed(&block, y));
+        y += block.height;
+        if (block.pageBreakAfter && i + 1 < blocks.size())
+            newPage();
+    }
+    while (!waiting.isEmpty())
+        newPage();
+    return pages;
+}
+
 } // namespace bearing::report::paper

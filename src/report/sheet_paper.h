@@ -85,7 +85,20 @@ struct Block {
     bool keepWithNext = false; // a heading stays with what follows it
     std::function<void(QPainter&, qreal top)> draw;
     bool pageBreakAfter = false; // the next block starts a page (after the cover)
+    // A figure: where it does not fit, the text after it goes on filling the page and the
+    // figure heads the next one, as books set their figures.
+    bool floats = false;
 };
+
+// A block and where its top goes on its page.
+using Placed = std::pair<const Block*, qreal>;
+
+// Blocks to pages between `top` and `bottom`: a block that does not fit goes to the next page,
+// and takes the heading before it along, as long as the two fit on a page of their own. A
+// block taller than a page (none of the sheet's is) starts a page of its own. A figure that
+// does not fit waits, the blocks after it filling the page, and heads the next page; the
+// figures keep their order.
+QList<QList<Placed>> paginate(const QList<Block>& blocks, qreal top, qreal bottom);
 
 // The widest piece of a text that cannot be broken: a number with its sign and unit, a fit's
 // limits, a Latin word; Chinese text breaks between any two characters.

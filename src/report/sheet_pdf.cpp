@@ -244,16 +244,18 @@ private:
         QFont face = fonts_.note;
         face.setPixelSize(12);
         const auto picture = figure.picture;
-        return {height + caption.height() + mm(1), mm(3), false,
-                [picture, width, height, ratio, caption, face](QPainter& painter, qreal top) {
-                    painter.save();
-                    painter.translate(0, top);
-                    painter.scale(width / screenWidth, width / screenWidth);
-                    const QRectF area(0, 0, screenWidth, screenWidth * ratio);
-                    paintSheetPicture(painter, area, picture, face);
-                    painter.restore();
-                    caption.draw(painter, {0, top + height + mm(1)});
-                }};
+        Block block{height + caption.height() + mm(1), mm(3), false,
+                    [picture, width, height, ratio, caption, face](QPainter& painter, qreal top) {
+                        painter.save();
+                        painter.translate(0, top);
+                        painter.scale(width / screenWidth, width / screenWidth);
+                        const QRectF area(0, 0, screenWidth, screenWidth * ratio);
+                        paintSheetPicture(painter, area, picture, face);
+                        painter.restore();
+                        caption.draw(painter, {0, top + height + mm(1)});
+                    }};
+        block.floats = true;
+        return block;
     }
 
     Run noteOf(const SheetLine& line) const {
@@ -342,43 +344,6 @@ private:
     qreal width_;
     Fonts fonts_;
 };
-
-// A block and where its top goes on its page.
-using Placed = std::pair<const Block*, qreal>;
-
-// Blocks to pages: a block that does not fit goes to the next page, and takes the heading
-// before it along, as long as the two fit on a page of their own. A block taller than a page
-// (none of the sheet's is) starts a page of its own.
-QList<QList<Placed>> paginate(const QList<Block>& blocks, qreal top, qreal bottom) {
-    QList<QList<Placed>> pages(1);
-    qreal y = top;
-    for (qsizetype i = 0; i < blocks.size(); ++i) {
-        const Block& block = blocks.at(i);
-        const bool first = pages.last().isEmpty();
-        qreal needed = (first ? 0 : block.spaceBefore) + block.height;
-        qreal chain = block.height;
-        for (qsizetype j = i; blocks.at(j).keepWithNext && j + 1 < blocks.size(); ++j) {
-            const qreal next = blocks.at(j + 1).spaceBefore + blocks.at(j + 1).height;
-            if (chain + next > bottom - top)
-                break;
-            chain += next;
-            needed += next;
-        }
-        if (y + needed > bottom && !first) {
-            pages.append(QList<Placed>());
-            y = top;
-        } else if (!first) {
-            y += block.spaceBefore;
-        }
-        pages.last().append(Placed(&block, y));
-        y += block.height;
-        if (block.pageBreakAfter && i + 1 < blocks.size()) {
-            pages.append(QList<Placed>());
-            y = top;
-        }
-    }
-    return pages;
-}
 
 void drawPageFrame(QPainter& painter, const CalculationSheet& sheet, const QRectF& page, int number,
                    int count) {

@@ -39,6 +39,47 @@ class TestSheetPages : public QObject {
     Q_OBJECT
 
 private slots:
+    // A figure that does not fit waits and heads the next page; the text after it fills the
+    // page it would have left blank. Figures keep their order; a block that fits nowhere but
+    // on a page of its own still gets one.
+    void figuresFloatToTheNextPage_data() {
+        QTest::addColumn<QList<int>>("heights");      // negative: a figure
+        QTest::addColumn<QList<QList<int>>>("pages"); // each page's blocks, by height
+        QTest::newRow("text flows past a figure")
+            << QList<int>{50, -60, 20, 20, 30} << QList<QList<int>>{{50, 20, 20}, {-60, 30}};
+        QTest::newRow("a figure that fits stays")
+            << QList<int>{30, -60, 20} << QList<QList<int>>{{30, -60}, {20}};
+        QTest::newRow("two figures keep their order")
+            << QList<int>{50, -60, -30, 10, 80} << QList<QList<int>>{{50, 10}, {-60, -30}, {80}};
+        QTest::newRow("figures left at the end get their pages")
+            << QList<int>{70, -60, -50} << QList<QList<int>>{{70}, {-60}, {-50}};
+        QTest::newRow("the text under the figures where it fits")
+            << QList<int>{90, -40, 50} << QList<QList<int>>{{90}, {-40, 50}};
+    }
+    void figuresFloatToTheNextPage() {
+        QFETCH(QList<int>, heights);
+        QFETCH(QList<QList<int>>, pages);
+        QList<report::paper::Block> blocks;
+        for (int h : heights) {
+            report::paper::Block block{qreal(std::abs(h)), 0, false, {}};
+            block.floats = h < 0;
+            blocks << block;
+        }
+        const auto placed = report::paper::paginate(blocks, 0, 100);
+        QList<QList<int>> got;
+        for (const auto& page : placed) {
+            got << QList<int>();
+            qreal y = 0;
+            for (const auto& [block, top] : page) {
+                QCOMPARE(top, y); // one under the other, none overlapping
+                y += block->height;
+                QVERIFY(y <= 100 || page.size() == 1);
+                got.last() << int(block->floats ? -block->height : block->height);
+            }
+        }
+        QCOMPARE(got, pages);
+    }
+
     // Symbols with a subscript are set with it lowered: hmin as h with "min" below,
     // t1 as t with "1" below, wherever the sheet writes them.
     void symbolsTakeTheirSubscripts_data() {
