@@ -16,11 +16,23 @@ using namespace Qt::StringLiterals;
 
 namespace bearing::pictures {
 
+namespace {
+
+// What the curves are worked out with, and why part of the span has none, under the answer:
+// written there, the note crosses no line of the plots.
+QString basisAndNote(const engine::ClearanceSweep& sweep) {
+    const QString basis = basisText(sweep);
+    return sweep.offTableNote.isEmpty() ? basis
+                                        : u"%1；缺值处：%2"_s.arg(basis, sweep.offTableNote);
+}
+
+} // namespace
+
 ClearanceChartLayout::ClearanceChartLayout(const QRectF& area, const engine::ClearanceSweep& sweep,
                                            const QFont& font,
                                            const std::optional<engine::FitChoice>& fits)
     : from_(sweep.from), to_(sweep.to > sweep.from ? sweep.to : sweep.from + 1) {
-    plots_ = twoPlotsIn(area, font, clearanceAnswer(sweep, fits), basisText(sweep));
+    plots_ = twoPlotsIn(area, font, clearanceAnswer(sweep, fits), basisAndNote(sweep));
 }
 
 double ClearanceChartLayout::xOf(double clearanceRatio) const {
@@ -33,21 +45,33 @@ double ClearanceChartLayout::clearanceAt(double x) const {
 
 namespace {
 
-// A ψ marked across both plots, with its label right of the line, or left of it where the
-// plot ends first.
-void drawVertical(QPainter& painter, const ClearanceChartLayout& layout, double psi,
-                  const QPen& pen, const QString& label, const QFontMetricsF& metrics) {
+// A ψ marked across both plots, its label at the top of the lower plot beside the line where
+// that is free, else at the top of the upper plot or the bottom of the lower.
+void drawVertical(QPainter& painter, PlotLabels& labels, const ClearanceChartLayout& layout,
+                  double x, const QPen& pen, const QString& label) {
     const QRectF film = layout.filmPlot();
     const QRectF inlet = layout.inletPlot();
-    const double x = layout.xOf(psi);
     painter.setPen(pen);
-    painter.drawLine(QPointF(x, film.top()), QPointF(x, inlet.bottom()));
+    const QLineF line(QPointF(x, film.top()), QPointF(x, inlet.bottom()));
+    painter.drawLine(line);
+    // The line the user points with moves: the labels stay where they are.
     if (label.isEmpty())
         return;
-    const double width = metrics.horizontalAdvance(label) + 4;
-    const double left = x + 3 + width <= inlet.right() ? x + 3 : x - 3 - width;
-    painter.drawText(QRectF(left, inlet.top() + 2, width, metrics.height()),
-                     Qt::AlignLeft | Qt::AlignTop, label);
+    labels.avoid(line);
+    const QFontMetricsF metrics(painter.font());
+    const QSizeF size(metrics.horizontalAdvance(label) + 4, metrics.height());
+    QList<QRectF> places;
+    for (const auto& [plot, top] :
+         {std::pair{inlet, true}, std::pair{film, true}, std::pair{inlet, false}}) {
+        const double y = top ? plot.top() + 2 : plot.bottom() - 2 - size.height();
+        for (double left : {x + 3, x - 3 - size.width()})
+            if (left >= plot.left() && left + size.width() <= plot.right())
+                places << QRectF(QPointF(left, y), size);
+    }
+    if (places.isEmpty())
+        places << QRectF(
+            QPointF(std::max(inlet.left(), inlet.right() - size.width()), inlet.top() + 2), size);
+    labels.ask(places, label, pen.color());
 }
 
 } // namespace
@@ -58,29 +82,35 @@ void paintClearanceChart(QPainter& painter, const QRectF& area, const engine::Cl
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(font);
-    const QFontMetricsF metrics(font);
     const ClearanceChartLayout layout(area, sweep, font, fits);
     const QRectF film = layout.filmPlot();
     const QRectF inlet = layout.inletPlot();
+    const QRectF plots(film.topLeft(), inlet.bottomRight());
     drawTitle(painter, area, font, clearanceChartTitle);
+    PlotLabels labels;
 
     // Where both checks pass, across both plots: the band as the engine found it.
     for (const engine::PassingSpan& span : sweep.band.spans) {
         const double x1 = layout.xOf(std::max(sweep.from, span.from));
         const double x2 = layout.xOf(std::min(sweep.to, span.to));
         if (x2 > x1)
-            painter.fillRect(QRectF(x1, film.top(), x2 - x1, inlet.bottom() - film.top()),
-                             passColour);
+            painter.fillRect(QRectF(x1, film.top(), x2 - x1, plots.height()), passColour);
     }
-    drawRecommendedRange(painter, layout.xOf(sweep.recommended.lower),
-                         layout.xOf(sweep.recommended.upper), film.top(), inlet.bottom());
+    const auto inSpan = [&sweep](double psi) { return psi >= sweep.from && psi <= sweep.to; };
+    const bool current = marks.currentClearance && inSpan(*marks.currentClearance);
+    QList<double> marked;
+    if (current)
+        marked << layout.xOf(*marks.currentClearance);
     if (marks.fitRange)
-        drawFitBand(painter, QRectF(film.topLeft(), inlet.bottomRight()),
-                    layout.xOf(marks.fitRange->first), layout.xOf(marks.fitRange->second),
-                    marks.fitName);
+        marked << layout.xOf(marks.fitRange->first) << layout.xOf(marks.fitRange->second);
+    drawRecommendedRange(painter, labels, layout.xOf(sweep.recommended.lower),
+                         layout.xOf(sweep.recommended.upper), film.top(), inlet.bottom(), marked);
+    if (marks.fitRange)
+        drawFitBand(painter, labels, plots, layout.xOf(marks.fitRange->first),
+                    layout.xOf(marks.fitRange->second), marks.fitName);
 
     drawFilmAndInlet(
-        painter, area, layout.plots(), sweep.points, sweep.permissibleFilm,
+        painter, labels, area, layout.plots(), sweep.points, sweep.permissibleFilm,
         [&layout](const engine::SweepPoint& p) { return layout.xOf(p.clearanceRatio); },
         [](const engine::SweepPoint& p) { return p.filmThickness; },
         [](const engine::SweepPoint& p) { return p.inletTemperature; });
@@ -89,30 +119,30 @@ void paintClearanceChart(QPainter& painter, const QRectF& area, const engine::Cl
         painter, area, inlet, sweep.from, sweep.to,
         [&layout](double psi) { return layout.xOf(psi); }, psiText, u"ψ"_s);
 
-    // The current ψ, and what the user points at.
-    const auto vertical = [&](double psi, const QPen& pen, const QString& label) {
-        if (psi >= sweep.from && psi <= sweep.to)
-            drawVertical(painter, layout, psi, pen, label, metrics);
-    };
-    if (marks.currentClearance)
-        vertical(*marks.currentClearance, QPen(Qt::black, 1.5, Qt::DashLine),
-                 u"ψ=%1"_s.arg(psiText(*marks.currentClearance)));
-    if (marks.probe)
-        vertical(*marks.probe, QPen(QColor(0, 0, 0, 120), 1), {});
+    // The current ψ, and what the user points at (not drawn over the current ψ's own line).
+    if (current)
+        drawVertical(painter, labels, layout, layout.xOf(*marks.currentClearance),
+                     QPen(Qt::black, 1.5, Qt::DashLine),
+                     u"ψ=%1"_s.arg(psiText(*marks.currentClearance)));
+    if (marks.probe && inSpan(*marks.probe) &&
+        !(current && std::abs(layout.xOf(*marks.probe) - marked.first()) < 2))
+        drawVertical(painter, labels, layout, layout.xOf(*marks.probe), QPen(probeColour, 1), {});
 
-    // The answer and what it is worked out with, under the title; and why part of the span
-    // has no values, in it.
     painter.setPen(Qt::black);
     painter.drawText(layout.answerBox(), Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap,
                      clearanceAnswer(sweep, fits));
     painter.setPen(recommendedColour);
     painter.drawText(layout.basisBox(), Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap,
-                     basisText(sweep));
-    if (!sweep.offTableNote.isEmpty()) {
-        painter.drawText(film.adjusted(6, 4, -6, -4),
-                         Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap,
-                         u"缺值处：%1"_s.arg(sweep.offTableNote));
-    }
+                     basisAndNote(sweep));
+    labels.draw(painter);
+
+    QList<LegendEntry> legend{{LegendEntry::Shaded, passColour, u"两项校验均满足"_s}};
+    if (marks.fitRange)
+        legend << LegendEntry{LegendEntry::Hatched, fitColour,
+                              u"%1 的间隙范围"_s.arg(marks.fitName)};
+    if (current)
+        legend << LegendEntry{LegendEntry::Line, Qt::black, u"本设计 ψ"_s, Qt::DashLine};
+    drawLegend(painter, layout.plots().legend, legend);
     painter.restore();
 }
 

@@ -71,39 +71,26 @@ std::optional<Extent> regionExtent(const engine::DesignMap& map) {
     return extent;
 }
 
-// The label of a boundary beside the middle one of its pieces, kept inside the plot and clear
-// of the labels already placed where it can be.
-void labelBoundary(QPainter& painter, const DesignMapLayout& layout, const QList<QLineF>& pieces,
-                   const QString& label, const QColor& colour, QList<QRectF>& placed) {
-    if (pieces.isEmpty())
-        return;
-    const QFontMetricsF metrics(painter.font());
+// The places for the label of a boundary: beside the middle one of its pieces, then the others
+// from there on, each kept inside the plot.
+QList<QRectF> boundaryLabelPlaces(const DesignMapLayout& layout, const QList<QLineF>& pieces,
+                                  const QSizeF& size) {
+    QList<QRectF> places;
     const QRectF plot = layout.plot();
-    const QSizeF size(metrics.horizontalAdvance(label) + 6, metrics.height() + 2);
-    QRectF box;
-    // Tried from the middle piece outwards: the first place that overlaps no other label.
     const qsizetype middle = pieces.size() / 2;
     for (qsizetype k = 0; k < pieces.size(); k += std::max<qsizetype>(1, pieces.size() / 12)) {
-        const qsizetype i = (middle + k) % pieces.size();
-        const QPointF at = pieces.at(i).center();
-        const QPointF onPlot(layout.xOf(at.x()), layout.yOf(at.y()));
-        QRectF candidate(onPlot + QPointF(4, -size.height() - 2), size);
-        candidate.moveLeft(std::clamp(candidate.left(), plot.left() + 1,
-                                      std::max(plot.left() + 1, plot.right() - size.width() - 1)));
-        candidate.moveTop(std::clamp(candidate.top(), plot.top() + 1,
-                                     std::max(plot.top() + 1, plot.bottom() - size.height() - 1)));
-        if (box.isNull())
-            box = candidate;
-        if (std::none_of(placed.cbegin(), placed.cend(),
-                         [&candidate](const QRectF& r) { return r.intersects(candidate); })) {
-            box = candidate;
-            break;
+        const QLineF& piece = pieces.at((middle + k) % pieces.size());
+        const QPointF onPlot(layout.xOf(piece.center().x()), layout.yOf(piece.center().y()));
+        for (const QPointF offset : {QPointF(4, -size.height() - 2), QPointF(4, 2)}) {
+            QRectF box(onPlot + offset, size);
+            box.moveLeft(std::clamp(box.left(), plot.left() + 1,
+                                    std::max(plot.left() + 1, plot.right() - size.width() - 1)));
+            box.moveTop(std::clamp(box.top(), plot.top() + 1,
+                                   std::max(plot.top() + 1, plot.bottom() - size.height() - 1)));
+            places << box;
         }
     }
-    placed << box;
-    painter.fillRect(box, QColor(255, 255, 255, 200));
-    painter.setPen(colour);
-    painter.drawText(box, Qt::AlignCenter, label);
+    return places;
 }
 
 } // namespace
@@ -133,7 +120,8 @@ DesignMapLayout::DesignMapLayout(const QRectF& area, const engine::DesignMap& ma
     const double answerLines = wrappedLines(font, area.width(), designMapAnswer(map, marks));
     answer_ = QRectF(area.left(), area.top() + line * 1.3, area.width(), line * 1.2 * answerLines);
     const double top = answer_.bottom() + line * 1.5;
-    const double bottom = area.bottom() - line * 4.2;
+    const double bottom = area.bottom() - line * 5.4;
+    legend_ = QRectF(area.left(), area.bottom() - line * 1.2, area.width(), line * 1.2);
     plot_ = QRectF(QPointF(left, top),
                    QSizeF(std::max(10.0, right - left), std::max(10.0, bottom - top)));
 }
@@ -214,6 +202,7 @@ void paintDesignMap(QPainter& painter, const QRectF& area, const engine::DesignM
     const QRectF plot = layout.plot();
 
     drawTitle(painter, area, font, designMapTitle);
+    PlotLabels labels;
 
     // The region, a run of passing points a row at a time, each point standing for the
     // rectangle half-way to its neighbours.
@@ -249,10 +238,15 @@ void paintDesignMap(QPainter& painter, const QRectF& area, const engine::DesignM
         const double x1 =
             std::clamp(layout.xOf(marks.recommended->lower), plot.left(), plot.right());
         const double x2 = std::clamp(layout.xOf(marks.recommended->upper), x1, plot.right());
-        drawRecommendedRange(painter, x1, x2, plot.top(), plot.bottom());
+        QList<double> marked;
+        if (marks.designClearance)
+            marked << layout.xOf(*marks.designClearance);
+        if (marks.fitRange)
+            marked << layout.xOf(marks.fitRange->first) << layout.xOf(marks.fitRange->second);
+        drawRecommendedRange(painter, labels, x1, x2, plot.top(), plot.bottom(), marked);
     }
     if (marks.fitRange)
-        drawFitBand(painter, plot, layout.xOf(marks.fitRange->first),
+        drawFitBand(painter, labels, plot, layout.xOf(marks.fitRange->first),
                     layout.xOf(marks.fitRange->second), marks.fitName);
 
     painter.setPen(QPen(Qt::black, 1));
@@ -260,7 +254,6 @@ void paintDesignMap(QPainter& painter, const QRectF& area, const engine::DesignM
     painter.drawRect(plot);
 
     // The three boundaries, each with its label.
-    QList<QRectF> placed;
     for (Boundary boundary : {Boundary::Film, Boundary::Coolest, Boundary::Warmest}) {
         const QList<QLineF> pieces = boundaryPieces(map, boundary);
         QList<QLineF> onPlot;
@@ -274,8 +267,13 @@ void paintDesignMap(QPainter& painter, const QRectF& area, const engine::DesignM
                             boundary == Boundary::Film ? Qt::SolidLine : Qt::DashLine));
         painter.drawLines(onPlot);
         painter.restore();
-        labelBoundary(painter, layout, pieces, boundaryLabel(boundary), boundaryColour(boundary),
-                      placed);
+        for (const QLineF& piece : onPlot)
+            labels.avoid(piece);
+        const QString label = boundaryLabel(boundary);
+        labels.ask(
+            boundaryLabelPlaces(layout, pieces,
+                                QSizeF(metrics.horizontalAdvance(label) + 6, metrics.height() + 2)),
+            label, boundaryColour(boundary));
     }
 
     // The design's point, and the point the user points at.
@@ -288,26 +286,39 @@ void paintDesignMap(QPainter& painter, const QRectF& area, const engine::DesignM
             painter.drawEllipse(at, 4.5, 4.5);
             painter.drawLine(at - QPointF(7, 0), at + QPointF(7, 0));
             painter.drawLine(at - QPointF(0, 7), at + QPointF(0, 7));
+            QPainterPath marker;
+            marker.addEllipse(at, 4.5, 4.5);
+            marker.addRect(QRectF(at - QPointF(7, 7), at + QPointF(7, 7)));
+            labels.avoid(marker, 1.5);
             const QString label = u"本设计"_s;
-            const double w = metrics.horizontalAdvance(label) + 4;
-            const double left = at.x() + 8 + w <= plot.right() ? at.x() + 8 : at.x() - 8 - w;
-            const double top = std::clamp(at.y() - metrics.height() - 2, plot.top(),
-                                          std::max(plot.top(), plot.bottom() - metrics.height()));
-            painter.fillRect(QRectF(left, top, w, metrics.height()), QColor(255, 255, 255, 200));
-            painter.drawText(QRectF(left, top, w, metrics.height()), Qt::AlignCenter, label);
+            labels.ask(placesAround(at,
+                                    QSizeF(metrics.horizontalAdvance(label) + 4, metrics.height()),
+                                    plot.adjusted(1, 1, -1, -1), 8),
+                       label, designColour);
         }
     }
     if (marks.probe) {
         const double x = layout.xOf(map.psiAt(marks.probe->first));
         const double y = layout.yOf(map.tmAt(marks.probe->second));
-        painter.setPen(QPen(QColor(0, 0, 0, 120), 1));
+        painter.setPen(QPen(probeColour, 1));
         painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
     }
+    labels.draw(painter);
 
     painter.setPen(Qt::black);
     painter.drawText(layout.answerBox(), Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap,
                      designMapAnswer(map, marks));
+    QList<LegendEntry> legend{{LegendEntry::Shaded, passColour, u"两项校验均满足"_s}};
+    if (marks.fitRange)
+        legend << LegendEntry{LegendEntry::Hatched, fitColour,
+                              u"%1 的间隙范围"_s.arg(marks.fitName)};
+    legend << LegendEntry{LegendEntry::Line, boundaryColour(Boundary::Film), u"hmin=〔h〕"_s}
+           << LegendEntry{LegendEntry::Line, boundaryColour(Boundary::Coolest),
+                          u"t1=%1℃、%2℃"_s.arg(FormatNumber(engine::coolestInletC),
+                                               FormatNumber(engine::warmestInletC)),
+                          Qt::DashLine};
+    drawLegend(painter, layout.legend(), legend);
     painter.restore();
 }
 

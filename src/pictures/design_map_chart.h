@@ -46,6 +46,7 @@ public:
 
     QRectF plot() const { return plot_; }
     QRectF answerBox() const { return answer_; }
+    QRectF legend() const { return legend_; } // the picture's last line
     double xOf(double clearanceRatio) const;
     double yOf(double meanTemperature) const;
     // The map's column and row nearest to a place in the plot, kept within the map.
@@ -55,6 +56,7 @@ public:
 private:
     QRectF plot_;
     QRectF answer_;
+    QRectF legend_;
     double psiFrom_ = 0;
     double psiTo_ = 1;
     double tmFrom_ = 0;

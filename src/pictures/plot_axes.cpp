@@ -60,19 +60,26 @@ void drawValueScale(QPainter& painter, const QRectF& area, const QRectF& plot,
         Qt::AlignLeft | Qt::AlignBottom, caption);
 }
 
-void drawLevel(QPainter& painter, const QRectF& plot, const ValueRange& range, double value,
-               const QColor& colour, const QString& label) {
+void drawLevel(QPainter& painter, PlotLabels& labels, const QRectF& plot, const ValueRange& range,
+               double value, const QColor& colour, const QString& label) {
     const double y = yOf(plot, range, value);
     if (y < plot.top() || y > plot.bottom())
         return;
     painter.setPen(QPen(colour, 1.5, Qt::DashLine));
-    painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+    const QLineF level(QPointF(plot.left(), y), QPointF(plot.right(), y));
+    painter.drawLine(level);
+    labels.avoid(level);
     const QFontMetricsF metrics(painter.font());
-    painter.setPen(colour);
-    painter.drawText(QRectF(plot.right() - metrics.horizontalAdvance(label) - 4,
-                            y - metrics.height() - 1, metrics.horizontalAdvance(label) + 2,
-                            metrics.height()),
-                     Qt::AlignRight | Qt::AlignBottom, label);
+    const QSizeF size(metrics.horizontalAdvance(label) + 4, metrics.height());
+    const QRectF inside = plot.adjusted(2, 1, -2, -1);
+    // Over the line, then under it: at its right end, its left end, then along it.
+    QList<QRectF> places;
+    for (double along : {1.0, 0.0, 0.75, 0.25, 0.5}) {
+        const QList<QRectF> around = placesAround(
+            QPointF(plot.left() + along * (plot.width() - size.width()), y), size, inside);
+        places << around.at(0) << around.at(1);
+    }
+    labels.ask(places, label, colour);
 }
 
 void drawAcrossScale(QPainter& painter, const QRectF& area, const QRectF& plot, double from,
@@ -115,11 +122,12 @@ TwoPlots twoPlotsIn(const QRectF& area, const QFont& font, const QString& answer
     plots.basis = QRectF(area.left(), plots.answer.bottom(), area.width(),
                          line * 1.2 * wrappedLines(font, area.width(), basis));
     const double top = plots.basis.bottom() + line * 1.5;
-    const double bottom = area.bottom() - line * 3.2;
+    const double bottom = area.bottom() - line * 4.4;
     const double gap = line * 2.2;
     const double each = std::max(10.0, (bottom - top - gap) / 2);
     plots.upper = QRectF(QPointF(left, top), QSizeF(std::max(10.0, right - left), each));
     plots.lower = QRectF(QPointF(left, top + each + gap), QSizeF(plots.upper.width(), each));
+    plots.legend = QRectF(area.left(), area.bottom() - line * 1.2, area.width(), line * 1.2);
     return plots;
 }
 
@@ -134,9 +142,9 @@ void drawTitle(QPainter& painter, const QRectF& area, const QFont& font, const Q
     painter.setFont(font);
 }
 
-void drawFilmAndInletFrames(QPainter& painter, const QRectF& area, const TwoPlots& plots,
-                            const ValueRange& filmValues, const ValueRange& inletValues,
-                            std::optional<double> permissibleFilm) {
+void drawFilmAndInletFrames(QPainter& painter, PlotLabels& labels, const QRectF& area,
+                            const TwoPlots& plots, const ValueRange& filmValues,
+                            const ValueRange& inletValues, std::optional<double> permissibleFilm) {
     for (const QRectF& plot : {plots.upper, plots.lower}) {
         painter.setPen(QPen(Qt::black, 1));
         painter.drawRect(plot);
@@ -144,18 +152,25 @@ void drawFilmAndInletFrames(QPainter& painter, const QRectF& area, const TwoPlot
     drawValueScale(painter, area, plots.upper, filmValues, u"hmin、〔h〕/μm"_s);
     drawValueScale(painter, area, plots.lower, inletValues, u"t1/℃"_s);
     if (permissibleFilm)
-        drawLevel(painter, plots.upper, filmValues, *permissibleFilm, permissibleColour,
+        drawLevel(painter, labels, plots.upper, filmValues, *permissibleFilm, permissibleColour,
                   u"〔h〕=%1"_s.arg(formatSignificant(*permissibleFilm, 4)));
     for (double limit : {engine::coolestInletC, engine::warmestInletC})
-        drawLevel(painter, plots.lower, inletValues, limit, permissibleColour,
+        drawLevel(painter, labels, plots.lower, inletValues, limit, permissibleColour,
                   u"%1℃"_s.arg(FormatNumber(limit)));
 }
 
-void drawRecommendedRange(QPainter& painter, double x1, double x2, double top, double bottom) {
+void drawRecommendedRange(QPainter& painter, PlotLabels& labels, double x1, double x2, double top,
+                          double bottom, const QList<double>& marked) {
     const QFontMetricsF metrics(painter.font());
     painter.setPen(QPen(recommendedColour, 1, Qt::DotLine));
-    for (double x : {x1, x2})
-        painter.drawLine(QPointF(x, top), QPointF(x, bottom));
+    for (double x : {x1, x2}) {
+        if (std::any_of(marked.cbegin(), marked.cend(),
+                        [x](double m) { return std::abs(m - x) < 4; }))
+            continue;
+        const QLineF end(QPointF(x, top), QPointF(x, bottom));
+        painter.drawLine(end);
+        labels.avoid(end);
+    }
     const double y = bottom + metrics.height() * 1.5;
     painter.setPen(QPen(recommendedColour, 1.5));
     painter.drawLine(QPointF(x1, y), QPointF(x2, y));
@@ -165,19 +180,79 @@ void drawRecommendedRange(QPainter& painter, double x1, double x2, double top, d
                      u"推荐范围"_s);
 }
 
-void drawFitBand(QPainter& painter, const QRectF& plots, double x1, double x2,
+void fillHatched(QPainter& painter, const QRectF& box, const QColor& colour) {
+    painter.save();
+    painter.setClipRect(box, Qt::IntersectClip);
+    painter.setPen(QPen(colour, 0.8));
+    constexpr double spacing = 6;
+    for (double x = box.left() - box.height(); x < box.right(); x += spacing)
+        painter.drawLine(QPointF(x, box.bottom()), QPointF(x + box.height(), box.top()));
+    painter.restore();
+}
+
+void drawFitBand(QPainter& painter, PlotLabels& labels, const QRectF& plots, double x1, double x2,
                  const QString& name) {
     const QFontMetricsF metrics(painter.font());
     const double left = std::clamp(x1, plots.left(), plots.right());
     const double right = std::clamp(x2, left, plots.right());
+    const QRectF band(left, plots.top(), right - left, plots.height());
+    fillHatched(painter, band, fitColour);
     painter.save();
-    painter.setClipRect(plots.adjusted(-1, -1, 1, 1));
     painter.setPen(QPen(fitColour, 1.5));
-    painter.setBrush(QColor(fitColour.red(), fitColour.green(), fitColour.blue(), 30));
-    painter.drawRect(QRectF(left, plots.top(), right - left, plots.height()));
-    painter.drawText(
-        QRectF(std::min(left, plots.right() - 60) + 2, plots.top() + 2, 60, metrics.height()),
-        Qt::AlignLeft | Qt::AlignTop, name);
+    for (double x : {left, right}) {
+        const QLineF edge(QPointF(x, plots.top()), QPointF(x, plots.bottom()));
+        painter.drawLine(edge);
+        labels.avoid(edge);
+    }
+    painter.restore();
+    // Its name at the top, inside the band where there is room, else beside it.
+    const QSizeF size(metrics.horizontalAdvance(name) + 4, metrics.height());
+    const QRectF inside = plots.adjusted(2, 2, -2, -2);
+    QList<QRectF> places;
+    for (double y : {plots.top() + 2, plots.bottom() - 2 - size.height()})
+        for (double x : {left + 3, right - 3 - size.width(), right + 3, left - 3 - size.width()}) {
+            QRectF box(QPointF(x, y), size);
+            box.moveLeft(std::clamp(box.left(), inside.left(),
+                                    std::max(inside.left(), inside.right() - size.width())));
+            places << box;
+        }
+    labels.ask(places, name, fitColour);
+}
+
+void drawLegend(QPainter& painter, const QRectF& row, const QList<LegendEntry>& entries) {
+    const QFontMetricsF metrics(painter.font());
+    constexpr double swatch = 22;
+    constexpr double gap = 6;
+    double width = 0;
+    for (const LegendEntry& entry : entries)
+        width += swatch + 4 + metrics.horizontalAdvance(entry.text) + gap * 3;
+    double x = row.left() + std::max(0.0, (row.width() - width) / 2);
+    const double middle = row.center().y();
+    painter.save();
+    for (const LegendEntry& entry : entries) {
+        const QRectF box(x, middle - 5, swatch, 10);
+        switch (entry.kind) {
+        case LegendEntry::Shaded:
+            painter.fillRect(box, entry.colour);
+            break;
+        case LegendEntry::Hatched:
+            fillHatched(painter, box, entry.colour);
+            painter.setPen(QPen(entry.colour, 1));
+            painter.drawLine(box.topLeft(), box.bottomLeft());
+            painter.drawLine(box.topRight(), box.bottomRight());
+            break;
+        case LegendEntry::Line:
+            painter.setPen(QPen(entry.colour, 1.5, entry.style));
+            painter.drawLine(QPointF(box.left(), middle), QPointF(box.right(), middle));
+            break;
+        }
+        x += swatch + 4;
+        const double w = metrics.horizontalAdvance(entry.text) + 2;
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(x, row.top(), w, row.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                         entry.text);
+        x += w + gap * 3;
+    }
     painter.restore();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plot_labels.h"
 #include "verdicts.h"
 
 #include <QColor>
@@ -21,9 +22,11 @@ namespace bearing::pictures {
 inline const QColor filmColour(0, 90, 170);
 inline const QColor permissibleColour(200, 30, 30);
 inline const QColor inletColour(190, 100, 0);
-inline const QColor passColour(40, 160, 70, 60);
+// Opaque, every one: a print file that allows no transparency shows them as the screen does.
+inline const QColor passColour(204, 233, 211);
 inline const QColor recommendedColour(120, 120, 120);
 inline const QColor fitColour(120, 40, 160);
+inline const QColor probeColour(135, 135, 135); // the line the user points with
 
 // Round values over a span: 1, 2 or 5 times a power of ten apart, about `count` of them.
 QList<double> ticks(double from, double to, int count);
@@ -42,9 +45,10 @@ double yOf(const QRectF& plot, const ValueRange& range, double value);
 void drawValueScale(QPainter& painter, const QRectF& area, const QRectF& plot,
                     const ValueRange& range, const QString& caption);
 
-// A level drawn dashed across a plot, labelled at its right end; nothing where it lies outside.
-void drawLevel(QPainter& painter, const QRectF& plot, const ValueRange& range, double value,
-               const QColor& colour, const QString& label);
+// A level drawn dashed across a plot, labelled at its right end where that is free, else
+// under it or at its left end; nothing where it lies outside.
+void drawLevel(QPainter& painter, PlotLabels& labels, const QRectF& plot, const ValueRange& range,
+               double value, const QColor& colour, const QString& label);
 
 // The scale under a plot: each tick's label centred under it, but kept within the picture at
 // either end; the quantity's name at the right under the labels.
@@ -64,13 +68,14 @@ struct TwoPlots {
     QRectF basis;
     QRectF upper;
     QRectF lower;
+    QRectF legend; // the picture's last line
 };
 TwoPlots twoPlotsIn(const QRectF& area, const QFont& font, const QString& answer,
                     const QString& basis);
 
 // The values a plot of film thicknesses spans: from 0 up to the thickest film or [h], whichever
 // is more; of inlet temperatures: at least 25 to 55 ℃, so that the band of 35 to 45 ℃ always
-// shows. Each from the points' values.
+// shows, with room for a label under 35 ℃ and over 45 ℃. Each from the points' values.
 template <typename Points, typename Film>
 ValueRange filmRangeOf(const Points& points, std::optional<double> permissibleFilm, Film film) {
     double high = permissibleFilm.value_or(0);
@@ -88,13 +93,16 @@ ValueRange inletRangeOf(const Points& points, Inlet inlet) {
             low = std::min(low, *v);
             high = std::max(high, *v);
         }
-    return {low, high};
+    // Room under 35 ℃ and over 45 ℃ for their labels, however far the values reach.
+    const double room = (high - low) * 0.16;
+    return {std::min(low, engine::coolestInletC - room),
+            std::max(high, engine::warmestInletC + room)};
 }
 
 // A curve through the points, clipped to its plot and broken where a point has no value.
 template <typename Points, typename X, typename Value>
-void drawCurve(QPainter& painter, const QRectF& plot, const ValueRange& range, const Points& points,
-               X x, Value value, const QColor& colour) {
+void drawCurve(QPainter& painter, PlotLabels& labels, const QRectF& plot, const ValueRange& range,
+               const Points& points, X x, Value value, const QColor& colour) {
     QPainterPath path;
     bool drawing = false;
     for (const auto& p : points) {
@@ -116,34 +124,55 @@ void drawCurve(QPainter& painter, const QRectF& plot, const ValueRange& range, c
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(path);
     painter.restore();
+    labels.avoid(path);
 }
 
 // The title, bold, centred on the picture's first line.
 void drawTitle(QPainter& painter, const QRectF& area, const QFont& font, const QString& title);
 
 // Both plots' boxes and value scales, [h] across the upper one and 35 and 45 ℃ across the lower.
-void drawFilmAndInletFrames(QPainter& painter, const QRectF& area, const TwoPlots& plots,
-                            const ValueRange& filmValues, const ValueRange& inletValues,
-                            std::optional<double> permissibleFilm);
+void drawFilmAndInletFrames(QPainter& painter, PlotLabels& labels, const QRectF& area,
+                            const TwoPlots& plots, const ValueRange& filmValues,
+                            const ValueRange& inletValues, std::optional<double> permissibleFilm);
 
 // The two plots with hmin through the points above and t1 below; the ranges they span.
 template <typename Points, typename X, typename Film, typename Inlet>
 std::pair<ValueRange, ValueRange>
-drawFilmAndInlet(QPainter& painter, const QRectF& area, const TwoPlots& plots, const Points& points,
-                 std::optional<double> permissibleFilm, X x, Film film, Inlet inlet) {
+drawFilmAndInlet(QPainter& painter, PlotLabels& labels, const QRectF& area, const TwoPlots& plots,
+                 const Points& points, std::optional<double> permissibleFilm, X x, Film film,
+                 Inlet inlet) {
     const ValueRange filmValues = filmRangeOf(points, permissibleFilm, film);
     const ValueRange inletValues = inletRangeOf(points, inlet);
-    drawFilmAndInletFrames(painter, area, plots, filmValues, inletValues, permissibleFilm);
-    drawCurve(painter, plots.upper, filmValues, points, x, film, filmColour);
-    drawCurve(painter, plots.lower, inletValues, points, x, inlet, inletColour);
+    drawFilmAndInletFrames(painter, labels, area, plots, filmValues, inletValues, permissibleFilm);
+    drawCurve(painter, labels, plots.upper, filmValues, points, x, film, filmColour);
+    drawCurve(painter, labels, plots.lower, inletValues, points, x, inlet, inletColour);
     return {filmValues, inletValues};
 }
 
 // The recommended range of ψ from x1 to x2: light lines from top to bottom and a bracket with
-// its name under the scale's labels.
-void drawRecommendedRange(QPainter& painter, double x1, double x2, double top, double bottom);
+// its name under the scale's labels. A line within a few pixels of a ψ marked otherwise (`marked`)
+// is left out: three lines side by side read as one smudge, and the bracket still shows the end.
+void drawRecommendedRange(QPainter& painter, PlotLabels& labels, double x1, double x2, double top,
+                          double bottom, const QList<double>& marked = {});
 
-// A fit's range of ψ from x1 to x2 as a band over `plots`, kept within them, its name at the top.
-void drawFitBand(QPainter& painter, const QRectF& plots, double x1, double x2, const QString& name);
+// A fit's range of ψ from x1 to x2 as a hatched band over `plots`, kept within them, its name
+// at its top.
+void drawFitBand(QPainter& painter, PlotLabels& labels, const QRectF& plots, double x1, double x2,
+                 const QString& name);
+
+// A box filled with thin lines at 45° in a colour: a band that stays apart from a shaded one
+// in black and white.
+void fillHatched(QPainter& painter, const QRectF& box, const QColor& colour);
+
+// What the shadings and lines of a picture stand for, in one centred row: a swatch and its words
+// for each.
+struct LegendEntry {
+    enum Kind { Shaded, Hatched, Line };
+    Kind kind = Shaded;
+    QColor colour;
+    QString text;
+    Qt::PenStyle style = Qt::SolidLine; // of a line
+};
+void drawLegend(QPainter& painter, const QRectF& row, const QList<LegendEntry>& entries);
 
 } // namespace bearing::pictures

@@ -11,6 +11,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -20,26 +21,36 @@ namespace {
 
 const QColor balanceColour(0, 130, 60);
 
-// A tm marked across both plots, its label at the top of the lower plot, on the side asked for
-// where it fits there, else on the other; `row` puts a second label under the first.
-void drawTemperatureMark(QPainter& painter, const TemperatureChartLayout& layout, double tm,
-                         const QPen& pen, const QString& label, int row, bool leftOfLine = false) {
+// A tm marked across both plots, its label at the top of the lower plot on the side asked for
+// where that is free, else on the other, lower down, or at the top of the upper plot.
+void drawTemperatureMark(QPainter& painter, PlotLabels& labels,
+                         const TemperatureChartLayout& layout, double tm, const QPen& pen,
+                         const QString& label, bool leftOfLine = false) {
     const QRectF film = layout.filmPlot();
     const QRectF inlet = layout.inletPlot();
     const double x = layout.xOf(tm);
     painter.setPen(pen);
-    painter.drawLine(QPointF(x, film.top()), QPointF(x, inlet.bottom()));
+    const QLineF line(QPointF(x, film.top()), QPointF(x, inlet.bottom()));
+    painter.drawLine(line);
+    // The line the user points with moves: the labels stay where they are.
     if (label.isEmpty())
         return;
+    labels.avoid(line);
     const QFontMetricsF metrics(painter.font());
-    const double width = metrics.horizontalAdvance(label) + 4;
-    const bool rightFits = x + 3 + width <= inlet.right();
-    const bool leftFits = x - 3 - width >= inlet.left();
-    const double left =
-        (leftOfLine && leftFits) || !rightFits ? std::max(inlet.left(), x - 3 - width) : x + 3;
-    painter.drawText(
-        QRectF(left, inlet.top() + 2 + row * metrics.height(), width, metrics.height()),
-        Qt::AlignLeft | Qt::AlignTop, label);
+    const QSizeF size(metrics.horizontalAdvance(label) + 4, metrics.height());
+    const double right = x + 3;
+    const double left = x - 3 - size.width();
+    QList<QRectF> places;
+    for (const auto& [plot, y] :
+         {std::pair{inlet, inlet.top() + 2}, std::pair{inlet, inlet.top() + 2 + size.height()},
+          std::pair{film, film.top() + 2}, std::pair{inlet, inlet.bottom() - 2 - size.height()}})
+        for (double at : leftOfLine ? std::array{left, right} : std::array{right, left})
+            if (at >= plot.left() && at + size.width() <= plot.right())
+                places << QRectF(QPointF(at, y), size);
+    if (places.isEmpty())
+        places << QRectF(
+            QPointF(std::max(inlet.left(), inlet.right() - size.width()), inlet.top() + 2), size);
+    labels.ask(places, label, pen.color());
 }
 
 } // namespace
@@ -72,6 +83,7 @@ void paintTemperatureChart(QPainter& painter, const QRectF& area,
     const QRectF film = layout.filmPlot();
     const QRectF inlet = layout.inletPlot();
     drawTitle(painter, area, font, temperatureChartTitle);
+    PlotLabels labels;
 
     for (const auto& [from, to] : passingTemperatures(sweep)) {
         const double x1 = layout.xOf(from);
@@ -82,7 +94,7 @@ void paintTemperatureChart(QPainter& painter, const QRectF& area,
     }
     const ValueRange inletValues =
         drawFilmAndInlet(
-            painter, area, layout.plots(), sweep.points, sweep.permissibleFilm,
+            painter, labels, area, layout.plots(), sweep.points, sweep.permissibleFilm,
             [&layout](const engine::TemperaturePoint& p) { return layout.xOf(p.meanTemperature); },
             [](const engine::TemperaturePoint& p) { return p.filmThickness; },
             [](const engine::TemperaturePoint& p) { return p.inletTemperature; })
@@ -93,8 +105,8 @@ void paintTemperatureChart(QPainter& painter, const QRectF& area,
 
     const auto inSpan = [&sweep](double tm) { return tm >= sweep.from && tm <= sweep.to; };
     if (sweep.balanced && inSpan(*sweep.balanced)) {
-        drawTemperatureMark(painter, layout, *sweep.balanced, QPen(balanceColour, 1.5),
-                            u"热平衡 tm≈%1℃"_s.arg(temperatureText(*sweep.balanced)), 0,
+        drawTemperatureMark(painter, labels, layout, *sweep.balanced, QPen(balanceColour, 1.5),
+                            u"热平衡 tm≈%1℃"_s.arg(temperatureText(*sweep.balanced)),
                             *sweep.balanced < sweep.assumed);
         // Where it holds, t1 is 40 ℃.
         const QPointF at(layout.xOf(*sweep.balanced),
@@ -102,13 +114,17 @@ void paintTemperatureChart(QPainter& painter, const QRectF& area,
         painter.setBrush(balanceColour);
         painter.drawEllipse(at, 3.5, 3.5);
         painter.setBrush(Qt::NoBrush);
+        QPainterPath dot;
+        dot.addEllipse(at, 3.5, 3.5);
+        labels.avoid(dot);
     }
     if (inSpan(sweep.assumed))
-        drawTemperatureMark(painter, layout, sweep.assumed, QPen(Qt::black, 1.5, Qt::DashLine),
-                            u"初取 tm=%1℃"_s.arg(temperatureText(sweep.assumed)), 1,
+        drawTemperatureMark(painter, labels, layout, sweep.assumed,
+                            QPen(Qt::black, 1.5, Qt::DashLine),
+                            u"初取 tm=%1℃"_s.arg(temperatureText(sweep.assumed)),
                             sweep.balanced && *sweep.balanced > sweep.assumed);
     if (probe && inSpan(*probe))
-        drawTemperatureMark(painter, layout, *probe, QPen(QColor(0, 0, 0, 120), 1), {}, 0);
+        drawTemperatureMark(painter, labels, layout, *probe, QPen(probeColour, 1), {});
 
     painter.setPen(Qt::black);
     painter.drawText(layout.answerBox(), Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap,
@@ -116,6 +132,11 @@ void paintTemperatureChart(QPainter& painter, const QRectF& area,
     painter.setPen(recommendedColour);
     painter.drawText(layout.basisBox(), Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap,
                      temperatureBasis(sweep));
+    labels.draw(painter);
+    drawLegend(painter, layout.plots().legend,
+               {{LegendEntry::Shaded, passColour, u"两项校验均满足"_s},
+                {LegendEntry::Line, balanceColour, u"热平衡 tm"_s},
+                {LegendEntry::Line, Qt::black, u"初取 tm"_s, Qt::DashLine}});
     painter.restore();
 }
 

@@ -87,9 +87,9 @@ private slots:
         QVERIFY(top < image.height() - 3);
         const auto [left, right] = greyIn(top + 3);
         const int grey = right - left + 1;
-        QVERIFY2(std::abs(grey - record.sideView.width()) <= 4,
-                 qPrintable(u"grey %1 px, side view %2 px"_s.arg(grey).arg(
-                     record.sideView.width())));
+        QVERIFY2(
+            std::abs(grey - record.sideView.width()) <= 4,
+            qPrintable(u"grey %1 px, side view %2 px"_s.arg(grey).arg(record.sideView.width())));
         QVERIFY(record.sideJournalDiameter > 0);
         QVERIFY2(std::abs(record.sideView.width() - ratio * record.sideJournalDiameter) <= 1,
                  qPrintable(u"B drawn %1 px, d drawn %2 px"_s.arg(record.sideView.width())
@@ -162,11 +162,10 @@ private slots:
         QCOMPARE(record.centreLines.size(), 3);
         for (const QRectF& text : record.texts)
             for (const QLineF& line : record.centreLines)
-                QVERIFY2(!crosses(line, text),
-                         qPrintable(u"text at (%1, %2) %3×%4"_s.arg(text.x())
-                                        .arg(text.y())
-                                        .arg(text.width())
-                                        .arg(text.height())));
+                QVERIFY2(!crosses(line, text), qPrintable(u"text at (%1, %2) %3×%4"_s.arg(text.x())
+                                                              .arg(text.y())
+                                                              .arg(text.width())
+                                                              .arg(text.height())));
     }
 };
 
