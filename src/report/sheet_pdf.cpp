@@ -431,6 +431,9 @@ std::optional<QByteArray> calculationSheetPdf(const CalculationSheet& sheet) {
         if (!buffer.open(QIODevice::WriteOnly))
             return std::nullopt;
         QPdfWriter writer(&buffer);
+        // PDF/A-1b: the fonts, an sRGB output intent and the title in XMP go with the file, as
+        // archives ask; the sheet draws nothing translucent that the format would lose.
+        writer.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
         writer.setResolution(resolution);
         writer.setTitle(sheet.title);
         writer.setCreator(sheet.program);

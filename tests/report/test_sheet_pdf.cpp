@@ -399,6 +399,7 @@ private slots:
         constexpr int dpi = 50;
         const auto px = [](double millimetres) { return int(millimetres / 25.4 * dpi); };
         int sketchPage = 0;
+        int tint = 0; // the passing band's light green, as the screen shows it
         for (int page = 1; page <= count; ++page) {
             if (pageText(path, page).contains(u"图4"_s))
                 sketchPage = page;
@@ -409,6 +410,12 @@ private slots:
             const QImage image(prefix + u".png"_s);
             QVERIFY(!image.isNull());
             QCOMPARE(image.width(), px(210) + 1);
+            for (int y = 0; y < image.height(); ++y)
+                for (int xx = 0; xx < image.width(); ++xx) {
+                    const QColor c = image.pixelColor(xx, y);
+                    tint += std::abs(c.red() - 204) <= 4 && std::abs(c.green() - 233) <= 4 &&
+                            std::abs(c.blue() - 211) <= 4;
+                }
             // The margins are 25 mm inside, 20 mm outside, 15 mm at the head and the foot; the
             // text ends 10 mm above the foot margin, the page number 6 mm above it.
             const QList<std::pair<QString, QRect>> blank = {
@@ -427,6 +434,8 @@ private slots:
             }
         }
         QVERIFY(sketchPage > 0);
+        // Drawn opaque, the tint is kept by a format that allows no transparency.
+        QVERIFY2(tint > 1000, qPrintable(QString::number(tint)));
         // The bush's grey and the oil film's blue, over a good part of the page.
         const QImage image(x.dir.filePath(u"page%1.png"_s.arg(sketchPage)));
         int grey = 0;
@@ -454,6 +463,23 @@ private slots:
         const QString text = pdf::withoutBlanks(textOfPdf(x.save(u"cs.pdf"_s), x.dir));
         QVERIFY(text.contains(u"符合条件，可实现液体动力润滑"_s));
         QVERIFY(!text.contains(u"符合条件,可实现液体动力润滑"_s));
+    }
+
+    // An archive's PDF, PDF/A-1b: its XMP says so and carries the title and the program, an
+    // sRGB output intent goes with it; the figures' tints, drawn opaque, print as on screen.
+    void archivedAsPdfA1b() {
+        SaveFixture x;
+        x.save(u"cs.pdf"_s);
+        const QString path = x.dir.filePath(u"cs.pdf"_s);
+        const std::optional<QString> meta = pdf::run(u"pdfinfo"_s, {u"-meta"_s, path});
+        QVERIFY(meta);
+        for (const QString& expected : {u"pdfaid:part=\"1\""_s, u"pdfaid:conformance=\"B\""_s,
+                                        u"液体动力润滑径向滑动轴承设计计算说明书</rdf:li>"_s,
+                                        u"xmp:CreatorTool=\"Varnek设计\""_s})
+            QVERIFY2(meta->contains(expected), qPrintable(*meta));
+        const QByteArray bytes = readAll(path);
+        QVERIFY(bytes.contains("/OutputIntents"));
+        QVERIFY(bytes.contains("/GTS_PDFA1"));
     }
 
     // A4 pages, and the faces go with the file.
