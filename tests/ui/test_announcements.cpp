@@ -2,11 +2,18 @@
 #include "window_fixture.h"
 
 #include <QAccessible>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QDBusReply>
+#include <QDBusVariant>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 
 using namespace bearing;
+using namespace Qt::StringLiterals;
 
 // What a screen reader is told as the design goes on, heard where it is told: on the desktop's
 // accessibility bus, which this test runs with (it is started by with_accessibility_bus.sh).
@@ -41,6 +48,86 @@ bool heard(QObject* object, QAccessible::Event kind) {
 QAccessibleInterface* accessible(QObject* object) {
     return QAccessible::queryAccessibleInterface(object);
 }
+
+// A D-Bus call answered while the program goes on serving the bus: the answer may come from
+// the program itself.
+std::optional<QDBusMessage> answered(QDBusConnection& bus, const QDBusMessage& call) {
+    QDBusPendingCall pending = bus.asyncCall(call, 5000);
+    if (!QTest::qWaitFor([&pending] { return pending.isFinished(); }, 6000))
+        return std::nullopt;
+    const QDBusMessage reply = pending.reply();
+    if (reply.type() != QDBusMessage::ReplyMessage)
+        return std::nullopt;
+    return reply;
+}
+
+// The program's own place on the accessibility bus and its objects, as a screen reader sees
+// them: the registry lists the applications, the bridge names each object by its id.
+class ScreenReader {
+public:
+    ScreenReader() {
+        QDBusMessage ask = QDBusMessage::createMethodCall(u"org.a11y.Bus"_s, u"/org/a11y/bus"_s,
+                                                          u"org.a11y.Bus"_s, u"GetAddress"_s);
+        const QDBusReply<QString> address = QDBusConnection::sessionBus().call(ask);
+        if (address.isValid())
+            bus_ = QDBusConnection::connectToBus(address.value(), u"screen reader"_s);
+    }
+    ~ScreenReader() { QDBusConnection::disconnectFromBus(u"screen reader"_s); }
+
+    // What the bus says of an object's property of the Accessible interface ("Description").
+    std::optional<QString> property(QObject* object, const QString& name) {
+        if (!findProgram())
+            return std::nullopt;
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+        QDBusMessage get = QDBusMessage::createMethodCall(
+            program_, u"/org/a11y/atspi/accessible/%1"_s.arg(QAccessible::uniqueId(face)),
+            u"org.freedesktop.DBus.Properties"_s, u"Get"_s);
+        get << u"org.a11y.atspi.Accessible"_s << name;
+        const std::optional<QDBusMessage> reply = answered(bus_, get);
+        if (!reply || reply->arguments().isEmpty())
+            return std::nullopt;
+        return qvariant_cast<QDBusVariant>(reply->arguments().first()).variant().toString();
+    }
+
+private:
+    // Of the applications the registry lists, the one whose name is this program's.
+    bool findProgram() {
+        if (!program_.isEmpty() || !bus_.isConnected())
+            return !program_.isEmpty();
+        QDBusMessage children = QDBusMessage::createMethodCall(
+            u"org.a11y.atspi.Registry"_s, u"/org/a11y/atspi/accessible/root"_s,
+            u"org.a11y.atspi.Accessible"_s, u"GetChildren"_s);
+        const std::optional<QDBusMessage> reply = answered(bus_, children);
+        if (!reply || reply->arguments().isEmpty())
+            return false;
+        const QDBusArgument list = reply->arguments().first().value<QDBusArgument>();
+        QList<std::pair<QString, QString>> applications;
+        list.beginArray();
+        while (!list.atEnd()) {
+            QString service;
+            QDBusObjectPath path;
+            list.beginStructure();
+            list >> service >> path;
+            list.endStructure();
+            applications.append({service, path.path()});
+        }
+        list.endArray();
+        for (const auto& [service, path] : applications) {
+            QDBusMessage get = QDBusMessage::createMethodCall(
+                service, path, u"org.freedesktop.DBus.Properties"_s, u"Get"_s);
+            get << u"org.a11y.atspi.Accessible"_s << u"Name"_s;
+            const std::optional<QDBusMessage> name = answered(bus_, get);
+            if (name && !name->arguments().isEmpty() &&
+                qvariant_cast<QDBusVariant>(name->arguments().first()).variant().toString() ==
+                    QCoreApplication::applicationName())
+                program_ = service;
+        }
+        return !program_.isEmpty();
+    }
+
+    QDBusConnection bus_{u"none"_s};
+    QString program_;
+};
 
 } // namespace
 
@@ -148,6 +235,31 @@ private slots:
         QVERIFY(window);
         QCOMPARE(accessible(window)->role(), QAccessible::Window);
         QCOMPARE(accessible(window)->text(QAccessible::Name), window->windowTitle());
+        ScreenReader reader;
+        QCOMPARE(reader.property(window, u"Name"_s), std::optional(window->windowTitle()));
+    }
+
+    // Moving along ψ by keys, a screen reader asking the clearance picture for its description
+    // over the bus gets the values at the ψ now pointed at.
+    void clearancePictureTellsThePointOverTheBus() {
+        UiFixture x;
+        ui::Form2Window* second = reachWorkedSecondWindow(x);
+        QVERIFY(second);
+        ui::ClearanceWindow* window = openStudiesByKeys(second);
+        QVERIFY(window);
+        ui::ClearanceView* view = window->view();
+        ScreenReader reader;
+        QString before;
+        for (int step = 0; step < 3; ++step) {
+            QTest::keyClick(view, Qt::Key_Right);
+            const QString expected = view->probeText();
+            QVERIFY(!expected.isEmpty());
+            QVERIFY(expected != before);
+            const std::optional<QString> told = reader.property(view, u"Description"_s);
+            QVERIFY2(told, "the accessibility bus did not answer");
+            QVERIFY2(told->startsWith(expected), qPrintable(*told));
+            before = expected;
+        }
     }
 
     // The point of the design map moved by keys is told as the table's current cell, the one
