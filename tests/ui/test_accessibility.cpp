@@ -247,13 +247,13 @@ private slots:
         QVERIFY(heard->text(QAccessible::Name).startsWith(data.title));
         QAccessibleTableInterface* grid = heard->tableInterface();
         QVERIFY(grid);
-        QCOMPARE(grid->rowCount(), 1 + int(data.rows.size()));
+        QCOMPARE(grid->rowCount(), int(data.rows.size()));
         QCOMPARE(grid->columnCount(), 1 + int(data.columns.size()));
         for (int r = 0; r < data.rows.size(); ++r) {
-            QCOMPARE(grid->rowDescription(1 + r), data.rows[r]);
-            QCOMPARE(grid->cellAt(1 + r, 0)->role(), QAccessible::RowHeader);
+            QCOMPARE(grid->rowDescription(r), data.rows[r]);
+            QCOMPARE(grid->cellAt(r, 0)->role(), QAccessible::RowHeader);
             for (int c = 0; c < data.columns.size(); ++c) {
-                QAccessibleInterface* cell = grid->cellAt(1 + r, 1 + c);
+                QAccessibleInterface* cell = grid->cellAt(r, 1 + c);
                 QCOMPARE(cell->text(QAccessible::Name), data.cells[r][c]);
                 QVERIFY(grid->columnDescription(1 + c).endsWith(data.columns[c]));
                 QCOMPARE(
@@ -270,12 +270,11 @@ private slots:
         QAccessibleInterface* one = accessible(w->findChild<ui::WidthRatioTable*>());
         QVERIFY(one && one->tableInterface());
         const auto ratios = catalogue::widthRatios();
-        QCOMPARE(one->tableInterface()->rowCount(), 1 + int(ratios.size()));
+        QCOMPARE(one->tableInterface()->rowCount(), int(ratios.size()));
         for (int r = 0; r < ratios.size(); ++r) {
-            QCOMPARE(one->tableInterface()->cellAt(1 + r, 0)->text(QAccessible::Name),
+            QCOMPARE(one->tableInterface()->cellAt(r, 0)->text(QAccessible::Name),
                      ratios[r].machines.join(QStringLiteral("、")));
-            QCOMPARE(one->tableInterface()->cellAt(1 + r, 1)->text(QAccessible::Name),
-                     ratios[r].ratio);
+            QCOMPARE(one->tableInterface()->cellAt(r, 1)->text(QAccessible::Name), ratios[r].ratio);
         }
         QAccessibleInterface* materials = accessible(w->findChild<charts::ChartPanel*>("Pic12"));
         QVERIFY(materials && materials->tableInterface());

@@ -281,10 +281,10 @@ private slots:
             QTest::keyClick(view, Qt::Key_PageDown);
         QVERIFY(!heardFocus.isEmpty());
         QCOMPARE(heardFocus.last().first, view);
-        QCOMPARE(heardFocus.last().second, map->indexOfChild(table->cellAt(1, 1)));
+        QCOMPARE(heardFocus.last().second, map->indexOfChild(table->cellAt(0, 1)));
         for (int i = 0; i < 9; ++i)
             QTest::keyClick(view, Qt::Key_Right);
-        QCOMPARE(heardFocus.last().second, map->indexOfChild(table->cellAt(1, 2)));
+        QCOMPARE(heardFocus.last().second, map->indexOfChild(table->cellAt(0, 2)));
         QCOMPARE(map->text(QAccessible::Description), view->probeText());
     }
 };

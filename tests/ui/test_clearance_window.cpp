@@ -223,13 +223,21 @@ private slots:
         QAccessibleTableInterface* table = heard->tableInterface();
         QVERIFY(table);
         QCOMPARE(table->columnCount(), 5);
-        // Every tenth of 241 points, the last, and the design's own ψ in its place.
-        QCOMPARE(table->rowCount(), 1 + 25 + 1);
-        QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), u"ψ"_s);
-        QCOMPARE(table->cellAt(0, 4)->text(QAccessible::Name), u"校验"_s);
+        // Every tenth of 241 points, the last, and the design's own ψ in its place; the
+        // headings are the columns' headers, not a first row that repeats them.
+        QCOMPARE(table->rowCount(), 25 + 1);
+        QCOMPARE(table->columnDescription(0), u"ψ"_s);
+        QCOMPARE(table->columnDescription(4), u"校验"_s);
+        QAccessibleInterface* first = table->cellAt(0, 4);
+        QCOMPARE(first->role(), QAccessible::Cell);
+        QCOMPARE(first->tableCellInterface()->rowIndex(), 0);
+        QCOMPARE(first->tableCellInterface()->columnHeaderCells().first()->text(QAccessible::Name),
+                 u"校验"_s);
         QStringList psis;
-        for (int row = 1; row < table->rowCount(); ++row)
+        for (int row = 0; row < table->rowCount(); ++row)
             psis << table->cellAt(row, 0)->text(QAccessible::Name);
+        QVERIFY(!psis.contains(u"ψ"_s));
+        QVERIFY(!table->cellAt(table->rowCount(), 0));
         const qsizetype design = psis.indexOf(u"0.0015（本设计）"_s);
         QVERIFY2(design > 0, qPrintable(psis.join(u' ')));
         QVERIFY(psis.at(design - 1).toDouble() <= 0.0015);
@@ -267,10 +275,10 @@ private slots:
         QAccessibleTableInterface* table =
             QAccessible::queryAccessibleInterface(view)->tableInterface();
         QVERIFY(table);
-        QCOMPARE(table->rowCount(), 1 + 25 + 1);
+        QCOMPARE(table->rowCount(), 25 + 1);
         QStringList verdicts;
         bool first = true;
-        for (int row = 1; row < table->rowCount(); ++row) {
+        for (int row = 0; row < table->rowCount(); ++row) {
             // The design's own row lies between two of the walk.
             if (table->cellAt(row, 0)->text(QAccessible::Name).endsWith(u"（本设计）"_s))
                 continue;

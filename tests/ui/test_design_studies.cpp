@@ -94,7 +94,7 @@ private slots:
         QCOMPARE(heard->role(), QAccessible::Table);
         QVERIFY(heard->text(QAccessible::Name).startsWith(u"平均油温tm的选择：取 tm ≈ 47 ℃"_s));
         QCOMPARE(heard->tableInterface()->columnCount(), 6);
-        QCOMPARE(heard->tableInterface()->rowCount(), 1 + 17); // every tenth of 161, the last
+        QCOMPARE(heard->tableInterface()->rowCount(), 17); // every tenth of 161, the last
     }
 
     // The map: left and right walk ψ, up and down tm, one point of the map at a time; a screen
@@ -114,7 +114,7 @@ private slots:
         QAccessibleTableInterface* table = heard->tableInterface();
         QVERIFY(table);
         QCOMPARE(table->columnCount(), 1 + 13); // every tenth of 120 columns, and the last
-        QCOMPARE(table->rowCount(), 1 + 9);     // every tenth of 80 rows, and the last
+        QCOMPARE(table->rowCount(), 9);         // every tenth of 80 rows, and the last
 
         // To the first point of the map, then across and up: every step says its point.
         QTest::keyClick(view, Qt::Key_Home);
@@ -137,19 +137,20 @@ private slots:
         const int column = ui::DesignMapView::tableColumnOf(map, 10);
         QCOMPARE(row, 3);
         QCOMPARE(column, 2);
-        QCOMPARE(table->cellAt(0, column)->text(QAccessible::Name),
-                 pictures::psiText(map.psiAt(10)));
-        QCOMPARE(table->cellAt(row, 0)->text(QAccessible::Name),
+        // The table's rows are counted from its first row of values, the headings' row aside.
+        const int tableRow = row - 1;
+        QCOMPARE(table->columnDescription(column), pictures::psiText(map.psiAt(10)));
+        QCOMPARE(table->cellAt(tableRow, 0)->text(QAccessible::Name),
                  pictures::temperatureText(map.tmAt(20)));
         // On a point the table holds, the cell's verdict is the probe's; and every cell's is
         // its point's.
         QTest::keyClick(view, Qt::Key_Up);
-        QVERIFY(view->probeText().endsWith(u"，"_s +
-                                           table->cellAt(row, column)->text(QAccessible::Name)));
+        QVERIFY(view->probeText().endsWith(
+            u"，"_s + table->cellAt(tableRow, column)->text(QAccessible::Name)));
         QStringList verdicts;
-        for (int r = 1; r < table->rowCount(); ++r)
+        for (int r = 0; r < table->rowCount(); ++r)
             for (int c = 1; c < table->columnCount(); ++c) {
-                const int mapRow = std::min((r - 1) * 10, map.rows - 1);
+                const int mapRow = std::min(r * 10, map.rows - 1);
                 const int mapColumn = std::min((c - 1) * 10, map.columns - 1);
                 const engine::TemperaturePoint& p = map.at(mapColumn, mapRow);
                 verdicts << table->cellAt(r, c)->text(QAccessible::Name);

@@ -47,19 +47,20 @@ public:
     QList<QAccessibleInterface*> columnHeaderCells() const override {
         QList<QAccessibleInterface*> headers;
         for (int row = 0; row < table_->tableText().headingRows; ++row)
-            if (QAccessibleInterface* header = table_->cellAt(row, cell().column))
+            if (QAccessibleInterface* header = table_->cellOfGrid(row, cell().column))
                 headers << header;
         return headers;
     }
     QList<QAccessibleInterface*> rowHeaderCells() const override {
         QList<QAccessibleInterface*> headers;
         for (int column = 0; column < table_->tableText().headingColumns; ++column)
-            if (QAccessibleInterface* header = table_->cellAt(cell().row, column))
+            if (QAccessibleInterface* header = table_->cellOfGrid(cell().row, column))
                 headers << header;
         return headers;
     }
     int columnIndex() const override { return cell().column; }
-    int rowIndex() const override { return cell().row; }
+    // A heading's row is before the first row of values.
+    int rowIndex() const override { return cell().row - table_->tableText().headingRows; }
     int columnExtent() const override { return cell().columnSpan; }
     int rowExtent() const override { return cell().rowSpan; }
     QAccessibleInterface* table() const override { return parent(); }
@@ -156,9 +157,13 @@ int AccessibleTable::cellIndexAt(int row, int column) const {
     return -1;
 }
 
-QAccessibleInterface* AccessibleTable::cellAt(int row, int column) const {
+QAccessibleInterface* AccessibleTable::cellOfGrid(int row, int column) const {
     const int index = cellIndexAt(row, column);
     return index < 0 ? nullptr : cellInterface(index);
+}
+
+QAccessibleInterface* AccessibleTable::cellAt(int row, int column) const {
+    return row < 0 ? nullptr : cellOfGrid(row + text_.headingRows, column);
 }
 
 QString AccessibleTable::columnDescription(int column) const {
@@ -171,7 +176,8 @@ QString AccessibleTable::columnDescription(int column) const {
 }
 
 QString AccessibleTable::rowDescription(int row) const {
-    const int index = text_.headingColumns > 0 ? cellIndexAt(row, 0) : -1;
+    const int index =
+        text_.headingColumns > 0 && row >= 0 ? cellIndexAt(row + text_.headingRows, 0) : -1;
     return index < 0 ? QString() : text_.cells.at(index).text;
 }
 

@@ -5,6 +5,8 @@
 #include <QAccessibleWidget>
 #include <QHash>
 
+#include <algorithm>
+
 namespace bearing::charts {
 
 // A reference picture as a screen reader meets it: a table named by its title, with rows,
@@ -31,7 +33,8 @@ public:
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
     int columnCount() const override { return text_.columns; }
-    int rowCount() const override { return text_.rows; }
+    // The rows of values: the headings are the columns' headers, not a row of their own.
+    int rowCount() const override { return std::max(0, text_.rows - text_.headingRows); }
     QList<int> selectedColumns() const override { return {}; }
     QList<int> selectedRows() const override { return {}; }
     bool isColumnSelected(int) const override { return false; }
@@ -45,8 +48,10 @@ public:
     const TableText& tableText() const { return text_; }
     // New contents for a table that follows the design; its old cells are let go.
     void setTableText(TableText text);
-    // The index of the cell that covers a place of the grid, or -1.
+    // The index of the cell that covers a place of the grid (its rows counted from the first
+    // heading), or -1; and that cell.
     int cellIndexAt(int row, int column) const;
+    QAccessibleInterface* cellOfGrid(int row, int column) const;
 
 private:
     QAccessibleInterface* cellInterface(int index) const;
