@@ -74,6 +74,47 @@ void drawVertical(QPainter& painter, PlotLabels& labels, const ClearanceChartLay
     labels.ask(places, label, pen.color());
 }
 
+// An arrow at the top of the lower plot pointing past its right (or left) edge, the label
+// beside it within the plot.
+void drawBeyondEdge(QPainter& painter, PlotLabels& labels, const ClearanceChartLayout& layout,
+                    bool right, const QString& label) {
+    const QRectF inlet = layout.inletPlot();
+    const QFontMetricsF metrics(painter.font());
+    const double y = inlet.top() + 2 + metrics.height() / 2;
+    const double tip = right ? inlet.right() - 3 : inlet.left() + 3;
+    const double tail = right ? tip - 18 : tip + 18;
+    painter.save();
+    painter.setPen(QPen(Qt::black, 1.5));
+    painter.drawLine(QPointF(tail, y), QPointF(tip, y));
+    const double back = right ? -6 : 6;
+    QPainterPath head;
+    head.moveTo(tip, y);
+    head.lineTo(tip + back, y - 3.5);
+    head.lineTo(tip + back, y + 3.5);
+    head.closeSubpath();
+    painter.fillPath(head, Qt::black);
+    painter.restore();
+    QPainterPath arrow(QPointF(tail, y));
+    arrow.lineTo(tip, y);
+    labels.avoid(arrow, 7);
+    // Beside the arrow, else under it, lower down that edge, or at the upper plot's top.
+    const QSizeF size(metrics.horizontalAdvance(label) + 4, metrics.height());
+    const QRectF film = layout.filmPlot();
+    const double besideLeft = right ? tail - 3 - size.width() : tail + 3;
+    const double edgeLeft = right ? inlet.right() - 3 - size.width() : inlet.left() + 3;
+    QList<QRectF> places{QRectF(QPointF(besideLeft, y - size.height() / 2), size)};
+    for (double top : {y + size.height() / 2 + 2, y + size.height() * 1.5 + 4,
+                       inlet.bottom() - 2 - size.height(), film.top() + 2})
+        places << QRectF(QPointF(edgeLeft, top), size);
+    // Then further in from that edge, where a fit's band may stand at it.
+    for (int step = 1; step <= 8; ++step) {
+        const double left = edgeLeft + (right ? -1 : 1) * step * size.width() / 2;
+        if (left >= inlet.left() && left + size.width() <= inlet.right())
+            places << QRectF(QPointF(left, y + size.height() / 2 + 2), size);
+    }
+    labels.ask(places, label, Qt::black);
+}
+
 } // namespace
 
 void paintClearanceChart(QPainter& painter, const QRectF& area, const engine::ClearanceSweep& sweep,
@@ -124,6 +165,10 @@ void paintClearanceChart(QPainter& painter, const QRectF& area, const engine::Cl
         drawVertical(painter, labels, layout, layout.xOf(*marks.currentClearance),
                      QPen(Qt::black, 1.5, Qt::DashLine),
                      u"ψ=%1"_s.arg(psiText(*marks.currentClearance)));
+    // A ψ outside the span: an arrow at the edge it lies beyond, and its value.
+    if (marks.currentClearance && std::isfinite(*marks.currentClearance) && !current)
+        drawBeyondEdge(painter, labels, layout, *marks.currentClearance > sweep.to,
+                       u"ψ=%1"_s.arg(psiText(*marks.currentClearance)));
     if (marks.probe && inSpan(*marks.probe) &&
         !(current && std::abs(layout.xOf(*marks.probe) - marked.first()) < 2))
         drawVertical(painter, labels, layout, layout.xOf(*marks.probe), QPen(probeColour, 1), {});

@@ -203,6 +203,7 @@ class TestPlotLabels : public QObject {
             {"slow", changed(10000, 400, 0.001)},
             {"fast", changed(10000, 3000, 0.002)},
             {"ψ at the recommended end", changed(10000, 1000, 0.0009)},
+            {"ψ beyond the picture", changed(10000, 1000, 0.05)},
         };
         for (const auto& [name, inputs] : designs) {
             QTest::addRow("%s, ψ", name) << inputs << Picture::Clearance;
@@ -241,6 +242,34 @@ private slots:
                              QString::number(text.box.y()), stroke.colour.name())));
         }
         QVERIFY(labels >= 2);
+    }
+
+    // A design's ψ beyond the span drawn is pointed at by an arrow at that edge, its value
+    // beside it inside the lower plot.
+    void psiBeyondThePictureIsPointedAt() {
+        const Pictures p = picturesOf(changed(10000, 1000, 0.05));
+        QVERIFY(p.clearance.sweep.to < 0.05);
+        RecordingDevice device;
+        {
+            QPainter painter(&device);
+            paint(painter, p, Picture::Clearance);
+        }
+        const pictures::ClearanceChartLayout layout(area, p.clearance.sweep,
+                                                    pictures::songPixelFont(12), p.clearance.fits);
+        const QRectF inlet = layout.inletPlot();
+        QString text;
+        for (const Text& t : device.engine.texts)
+            if (inlet.contains(t.box.center()) && t.box.center().x() > inlet.center().x())
+                text += t.text;
+        // In the right half, ψ being beyond the right edge.
+        QVERIFY2(text.contains(u"ψ=0.05"_s), qPrintable(text));
+        const bool arrow = std::any_of(
+            device.engine.strokes.cbegin(), device.engine.strokes.cend(), [&](const Stroke& s) {
+                const QRectF box = s.outline.boundingRect();
+                return box.right() > inlet.right() - 6 && box.left() > inlet.right() - 30 &&
+                       box.width() > 10 && box.height() < 6 && box.top() < inlet.top() + 20;
+            });
+        QVERIFY(arrow);
     }
 
     // Under each picture a legend names its shadings; the fit's band is hatched, the passing

@@ -89,6 +89,30 @@ private slots:
         QCOMPARE(view->accessibleDescription(), view->probeText());
     }
 
+    // A ψ typed anew puts the line under the picture back on the design; one far beyond the
+    // span the picture covers is said to lie outside it (the picture points past its edge).
+    void newPsiIsSaidEvenBeyondThePicture() {
+        UiFixture x;
+        typeWorkedConditions(x);
+        ui::Form2Window* w = clickNextStep(x);
+        QVERIFY(w);
+        QTest::mouseClick(x.f2<QPushButton>(Form2Id::Command1), Qt::LeftButton);
+        ui::ClearanceWindow* chart = w->clearanceWindow();
+        chart->show();
+        ui::ClearanceView* view = chart->view();
+        QTest::keyClick(view, Qt::Key_Home);
+        QVERIFY(!view->probeText().startsWith(u"本设计"_s));
+        retype(x.f1(Form1Id::Textjx), u"0.05"_s);
+        QTRY_VERIFY2(view->probeText().startsWith(u"本设计 ψ=0.05："_s),
+                     qPrintable(view->probeText()));
+        QVERIFY(view->probeText().endsWith(u"（在图外）"_s));
+        QVERIFY(view->sweep()->to < 0.05);
+        QCOMPARE(chart->findChild<QLabel*>(u"clearanceProbe"_s)->text(), view->probeText());
+        retype(x.f1(Form1Id::Textjx), u"0.0012"_s);
+        QTRY_VERIFY(view->probeText().startsWith(u"本设计 ψ=0.0012："_s));
+        QVERIFY(!view->probeText().endsWith(u"（在图外）"_s));
+    }
+
     // Before the user points anywhere the line under the picture gives the design at its own
     // ψ; where ε, Cμ and Cq are typed as the tables give them, these are the window's values.
     void designPointIsTheWindows() {

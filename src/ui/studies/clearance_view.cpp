@@ -79,7 +79,10 @@ ClearanceView::ClearanceView(QWidget* parent)
 void ClearanceView::showSweep(std::optional<engine::ClearanceSweep> sweep,
                               pictures::ClearanceChartMarks marks,
                               std::optional<engine::FitChoice> fits) {
-    const std::optional<double> probe = marks_.probe;
+    // Where the user pointed stays, unless the design's own ψ is typed anew: then the line
+    // under the picture says the design at it again.
+    const std::optional<double> probe =
+        marks.currentClearance == marks_.currentClearance ? marks_.probe : std::nullopt;
     sweep_ = std::move(sweep);
     marks_ = std::move(marks);
     fits_ = std::move(fits);
@@ -95,10 +98,14 @@ QString ClearanceView::probeText() const {
     if (!sweep_)
         return {};
     // Before the user points anywhere: the design at its own ψ, as the window works it out.
-    if (!marks_.probe)
-        return sweep_->designPoint
-                   ? u"本设计 "_s + pictures::describePoint(*sweep_, *sweep_->designPoint)
-                   : QString();
+    if (!marks_.probe) {
+        if (!sweep_->designPoint)
+            return {};
+        const double psi = sweep_->designPoint->clearanceRatio;
+        const bool outside = psi < sweep_->from || psi > sweep_->to;
+        return u"本设计 "_s + pictures::describePoint(*sweep_, *sweep_->designPoint) +
+               (outside ? u"（在图外）"_s : QString());
+    }
     const engine::SweepPoint* point = sweep_->nearest(*marks_.probe);
     return point ? pictures::describePoint(*sweep_, *point) : QString();
 }
