@@ -221,16 +221,23 @@ CoefficientReading eccentricityFor(double widthRatio, double loadCoefficient) {
     const QList<double> row = rowAt(table, *rows);
     const std::optional<Place> columns = place(row, loadCoefficient);
     const QString cf = formatRounded(loadCoefficient, Mask::Decimals4);
-    const QString rowName = tableName(which) + u' ' + rowsText(which, *rows, widthRatio);
     if (!columns) {
+        // Said without brackets: the sheet sets it in brackets of its own.
+        const reference::CoefficientTable& data = *table.data;
+        const QString rowName =
+            rows->below == rows->above
+                ? u"%1 B/d=%2 行"_s.arg(tableName(which), data.rows[rows->below])
+                : u"%1 B/d=%2 与 %3 两行间插得的 B/d=%4 行"_s.arg(
+                      tableName(which), data.rows[rows->below], data.rows[rows->above],
+                      FormatNumber(widthRatio));
         if (!allFinite({loadCoefficient}))
             reading.offTable = u"CF 不是有效的数"_s;
         else if (loadCoefficient < row.first())
-            reading.offTable = u"CF=%1 小于%2的最小值 %3（ε=%4）"_s.arg(
-                cf, rowName, FormatNumber(row.first()), table.data->columns.first());
+            reading.offTable = u"CF=%1 小于%2 ε=%3 处的最小值 %4"_s.arg(
+                cf, rowName, data.columns.first(), FormatNumber(row.first()));
         else
-            reading.offTable = u"CF=%1 大于%2的最大值 %3（ε=%4）"_s.arg(
-                cf, rowName, FormatNumber(row.last()), table.data->columns.last());
+            reading.offTable = u"CF=%1 大于%2 ε=%3 处的最大值 %4"_s.arg(
+                cf, rowName, data.columns.last(), FormatNumber(row.last()));
         return reading;
     }
     const std::optional<double> value =

@@ -94,7 +94,7 @@ ViscosityReading viscosityFor(const QString& grade, double celsius) {
         const double from = reference::lineStartC(line);
         const double to = reference::lineEndC(line);
         if (!allFinite({celsius}) || celsius < from || celsius > to) {
-            reading.offTable = u"tm=%1℃ 不在图四 %2 曲线的温度范围（%3～%4℃）内"_s.arg(
+            reading.offTable = u"tm=%1℃ 不在图四 %2 曲线的温度范围 %3～%4℃ 内"_s.arg(
                 temperature, line.grade, FormatNumber(from), formatRounded(to, Mask::Decimals2));
             return reading;
         }

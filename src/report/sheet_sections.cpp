@@ -314,7 +314,7 @@ SheetSection fitSection(const Design& design, const SheetStudies& studies) {
     if (!study || !study->fits) {
         section.lines << choiceLine(
             u"配合"_s, missingValue,
-            study ? u"d=%1 mm 不在 GB/T 1800 的尺寸段（至 500 mm）内"_s.arg(onPaper(*d))
+            study ? u"d=%1 mm 大于 GB/T 1800 尺寸段的上限 500 mm"_s.arg(onPaper(*d))
                   : u"缺少 n 或 d，无法按相对间隙计算"_s);
         return section;
     }

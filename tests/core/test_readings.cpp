@@ -122,10 +122,14 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::newRow("CF below the row")
             << 5 << 1.5 << 0.5447
-            << QStringLiteral("CF=0.5447 小于表五 B/d=1.5 行的最小值 0.61（ε=0.3）");
+            << QStringLiteral("CF=0.5447 小于表五 B/d=1.5 行 ε=0.3 处的最小值 0.61");
         QTest::newRow("CF above the row")
             << 5 << 1.0 << 120.0
-            << QStringLiteral("CF=120 大于表五 B/d=1.0 行的最大值 98.95（ε=0.99）");
+            << QStringLiteral("CF=120 大于表五 B/d=1.0 行 ε=0.99 处的最大值 98.95");
+        QTest::newRow("CF below, between rows")
+            << 5 << 1.12 << 0.3
+            << QStringLiteral("CF=0.3 小于表五 B/d=1.1 与 1.2 两行间插得的 B/d=1.12 行 ε=0.3 "
+                              "处的最小值 0.4494");
         QTest::newRow("B/d off") << 6 << 2.5 << 0.6
                                  << QStringLiteral("表六中 B/d 为 0.4～2.0，B/d=2.5 不在表中");
         QTest::newRow("ε off") << 7 << 1.0 << 0.2

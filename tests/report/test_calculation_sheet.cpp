@@ -2,6 +2,8 @@
 #include "catalogues.h"
 #include "design.h"
 #include "numbers.h"
+#include "quiet_desktop.h"
+#include "random_designs.h"
 #include "readings.h"
 #include "reference_tables.h"
 #include "table_readings.h"
@@ -49,12 +51,70 @@ SheetLine lineOf(const report::CalculationSheet& sheet, const QString& section,
     return {};
 }
 
+// How deep brackets go in a text, round or full-width.
+int bracketDepth(const QString& text) {
+    int depth = 0;
+    int deepest = 0;
+    for (const QChar c : text) {
+        if (c == u'(' || c == u'（')
+            deepest = std::max(deepest, ++depth);
+        else if (c == u')' || c == u'）')
+            --depth;
+    }
+    return deepest;
+}
+
 } // namespace
 
 class TestCalculationSheet : public QObject {
     Q_OBJECT
 
 private slots:
+    // No brackets within brackets anywhere on the sheet, as a printed text has them: a note,
+    // which the sheet sets in brackets, holds none of its own, and no other text nests them.
+    // Over the random designs, the worked one, and the lightly and heavily loaded ones whose
+    // checks at the fits' ends cannot be made.
+    void noBracketsWithinBrackets_data() {
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<QString>("load");
+        QTest::newRow("worked") << quint32(0) << QString();
+        QTest::newRow("light load") << quint32(0) << u"500"_s;
+        QTest::newRow("heavy load") << quint32(0) << u"200000"_s;
+        for (int i = 0; i < randomset::designCount; ++i)
+            QTest::addRow("seed %d", i) << quint32(1000 + i) << QString();
+    }
+    void noBracketsWithinBrackets() {
+        QFETCH(quint32, seed);
+        QFETCH(QString, load);
+        Design design;
+        QuietDesktop desktop;
+        design.desktop = &desktop;
+        if (seed == 0) {
+            enterWorkedDesign(design);
+            if (!load.isEmpty()) {
+                design.form1.edit(Form1Id::Textf, load);
+                design.form2.fire(Form2Id::Command1, Event::Pressed);
+            }
+        } else {
+            worked::attachReactions(design);
+            randomset::enter(design, seed);
+        }
+        const report::CalculationSheet sheet = report::calculationSheet(design, someDay);
+        QStringList texts;
+        for (const auto& [title, line] : linesOf(sheet)) {
+            QVERIFY2(bracketDepth(line.note) == 0, qPrintable(line.name + u"："_s + line.note));
+            texts << line.name << line.formula << line.numbers << line.value << line.conditions;
+        }
+        QList<report::SheetSection> sections = sheet.sections;
+        sections.append(sheet.conclusion);
+        for (const report::SheetSection& section : sections)
+            if (section.table)
+                for (const QStringList& row : section.table->rows)
+                    texts << row;
+        for (const QString& text : std::as_const(texts))
+            QVERIFY2(bracketDepth(text) <= 1, qPrintable(text));
+    }
+
     // The worked design, line by line as the sheet prints it: each input with its unit, each
     // result with its formula, its numbers and the value the window shows, the table
     // readings, the checks with their verdicts, and the conclusion.

@@ -254,7 +254,7 @@ private slots:
         QTest::mouseClick(x.f2<QPushButton>(Form2Id::Command1), Qt::LeftButton);
         ChartPanel* load = panel(x.desktop.form2(), "Pic21");
         QCOMPARE(notesOf(load), QStringList{QStringLiteral(
-                                    "CF=0.4276 小于表五 B/d=1.5 行的最小值 0.61（ε=0.3）")});
+                                    "CF=0.4276 小于表五 B/d=1.5 行 ε=0.3 处的最小值 0.61")});
         QVERIFY(cellsOf(load).isEmpty());
     }
 
