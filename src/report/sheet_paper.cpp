@@ -205,19 +205,41 @@ QList<QList<Placed>> paginate(const QList<Block>& blocks, qreal top, qreal botto
         }
         qreal chain = block.height;
         for (qsizetype j = i; blocks.at(j).keepWithNext && j + 1 < blocks.size(); ++j) {
-            const qreal next = blocks.at(j + 1).spaceBefore + blocks.at(j + 1).height;
+            const Block& following = blocks.at(j + 1);
+            qreal next = following.spaceBefore + following.height;
+            if (following.headings && following.headings != blocks.at(j).headings)
+                next += following.headings->height;
             if (chain + next > bottom - top)
                 break;
             chain += next;
         }
-        needed += chain - block.height;
+        // A table's row goes under its headings or a row of its own table; elsewhere the
+        // headings come again first.
+        const auto headingsNeeded = [&] {
+            if (!block.headings)
+                return false;
+            if (pages.last().isEmpty())
+                return true;
+            const Block* last = pages.last().last().first;
+            return last != block.headings.get() && last->headings != block.headings;
+        };
+        const auto neededHere = [&] {
+            const bool empty = pages.last().isEmpty();
+            const qreal headings = headingsNeeded() ? block.headings->height : 0;
+            return (empty ? 0 : block.spaceBefore) + headings + chain;
+        };
+        needed = neededHere();
         // On a fresh page the figures waiting go first, the block under them where it fits.
         while (y + needed > bottom && !pages.last().isEmpty()) {
             newPage();
-            needed = (pages.last().isEmpty() ? 0 : block.spaceBefore) + chain;
+            needed = neededHere();
         }
         if (!pages.last().isEmpty())
             y += block.spaceBefore;
+        if (headingsNeeded()) {
+            pages.last().append(Placed(block.headings.get(), y));
+            y += block.headings->height;
+        }
         pages.last().append(Placed(&block, y));
         y += block.height;
         if (block.pageBreakAfter && i + 1 < blocks.size())

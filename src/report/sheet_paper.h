@@ -88,6 +88,9 @@ struct Block {
     // A figure: where it does not fit, the text after it goes on filling the page and the
     // figure heads the next one, as books set their figures.
     bool floats = false;
+    // A table's row: where its table goes on over a new page, its headings are set again above
+    // its first row there.
+    std::shared_ptr<const Block> headings = {};
 };
 
 // A block and where its top goes on its page.
@@ -97,7 +100,8 @@ using Placed = std::pair<const Block*, qreal>;
 // and takes the heading before it along, as long as the two fit on a page of their own. A
 // block taller than a page (none of the sheet's is) starts a page of its own. A figure that
 // does not fit waits, the blocks after it filling the page, and heads the next page; the
-// figures keep their order.
+// figures keep their order. A table breaks between its rows, its headings set again on the
+// next page.
 QList<QList<Placed>> paginate(const QList<Block>& blocks, qreal top, qreal bottom);
 
 // The widest piece of a text that cannot be broken: a number with its sign and unit, a fit's

@@ -135,7 +135,7 @@ private:
     // A ruled table, its columns as wide as their widest cell and spread over the text's width.
     // Where the cells do not fit in one line each, the narrow columns keep their width, the wide
     // ones share what is left and their cells run to further lines within the column.
-    Block table(const SheetTable& table) const {
+    QList<Block> table(const SheetTable& table) const {
         const qreal padding = mm(1.5);
         const qsizetype columns = table.headings.size();
         QList<QStringList> rows{table.headings};
@@ -194,41 +194,55 @@ private:
             cells << line;
             heights << height + 2 * padding;
         }
-        qreal total = 0;
-        for (qreal h : heights)
-            total += h;
+        // A block a row, each ruled all round; the headings on a light ground, set again where
+        // the table goes on over a page.
         const qreal width = width_;
-        return {total, mm(3), false,
-                [cells, widths, heights, padding, width, total](QPainter& painter, qreal top) {
+        const auto rowBlock = [&](qsizetype r) {
+            const QList<Paragraph> line = cells.at(r);
+            const qreal height = heights.at(r);
+            const bool headings = r == 0;
+            return Block{
+                height, 0, false,
+                [line, widths, height, padding, width, headings](QPainter& painter, qreal top) {
                     painter.save();
-                    // The headings on a light ground.
-                    painter.fillRect(QRectF(0, top, width, heights.first()),
-                                     QColor(0xee, 0xee, 0xee));
+                    if (headings)
+                        painter.fillRect(QRectF(0, top, width, height), QColor(0xee, 0xee, 0xee));
                     painter.setPen(ink);
-                    qreal y = top;
-                    for (qsizetype r = 0; r < cells.size(); ++r) {
-                        qreal x = 0;
-                        for (qsizetype c = 0; c < widths.size(); ++c) {
-                            cells.at(r).at(c).draw(painter, {x + padding, y + padding});
-                            x += widths.at(c);
-                        }
-                        y += heights.at(r);
+                    qreal x = 0;
+                    for (qsizetype c = 0; c < widths.size(); ++c) {
+                        line.at(c).draw(painter, {x + padding, top + padding});
+                        x += widths.at(c);
                     }
                     painter.setPen(QPen(quiet, mm(0.2)));
-                    y = top;
-                    painter.drawLine(QPointF(0, y), QPointF(width, y));
-                    for (qreal h : heights) {
-                        y += h;
-                        painter.drawLine(QPointF(0, y), QPointF(width, y));
-                    }
-                    qreal x = 0;
-                    painter.drawLine(QPointF(0, top), QPointF(0, top + total));
+                    painter.drawLine(QPointF(0, top), QPointF(width, top));
+                    painter.drawLine(QPointF(0, top + height), QPointF(width, top + height));
+                    x = 0;
+                    painter.drawLine(QPointF(0, top), QPointF(0, top + height));
                     for (qreal w : widths) {
                         x += w;
-                        painter.drawLine(QPointF(x, top), QPointF(x, top + total));
+                        painter.drawLine(QPointF(x, top), QPointF(x, top + height));
                     }
                     painter.restore();
                 }};
+        };
+        // No page holds fewer than three of its rows where it has more: the first three stay
+        // together, and so do the last three.
+        const auto headings = std::make_shared<const Block>(rowBlock(0));
+        QList<Block> blocks;
+        const qsizetype last = cells.size() - 1;
+        for (qsizetype r = 1; r <= last; ++r) {
+            Block row = rowBlock(r);
+            row.headings = headings;
+            row.spaceBefore = r == 1 ? mm(3) : 0;
+            row.keepWithNext = r < last && (r < 3 || r >= last - 2);
+            blocks << row;
+        }
+        if (blocks.isEmpty()) { // headings alone
+            Block alone = *headings;
+            alone.spaceBefore = mm(3);
+            blocks << alone;
+        }
+        return blocks;
     }
 
     // A picture the width of the text, with its caption under it; kept whole on one page.

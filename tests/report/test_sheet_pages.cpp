@@ -39,6 +39,39 @@ class TestSheetPages : public QObject {
     Q_OBJECT
 
 private slots:
+    // A table breaks between its rows: its headings head its rows on every page it reaches,
+    // after the figures that head that page.
+    void tableHeadingsComeAgainOnANewPage() {
+        using report::paper::Block;
+        const auto headings = std::make_shared<const Block>(Block{10, 0, false, {}});
+        QList<Block> blocks{Block{70, 0, false, {}}};
+        for (int r = 0; r < 4; ++r) {
+            Block row{10, 0, false, {}};
+            row.headings = headings;
+            blocks << row;
+        }
+        Block figure{50, 0, false, {}};
+        figure.floats = true;
+        blocks.insert(1, figure); // waits: it does not fit under the text
+        const auto placed = report::paper::paginate(blocks, 0, 100);
+        QCOMPARE(placed.size(), 2);
+        // Page 1: the text, the headings and two rows; page 2: the figure, the headings again,
+        // the last two rows.
+        const QList<const Block*> first{&blocks.at(0), headings.get(), &blocks.at(2),
+                                        &blocks.at(3)};
+        const QList<const Block*> second{&blocks.at(1), headings.get(), &blocks.at(4),
+                                         &blocks.at(5)};
+        QList<const Block*> got1;
+        QList<const Block*> got2;
+        for (const auto& [block, top] : placed.at(0))
+            got1 << block;
+        for (const auto& [block, top] : placed.at(1))
+            got2 << block;
+        QCOMPARE(got1, first);
+        QCOMPARE(got2, second);
+        QCOMPARE(placed.at(1).at(1).second, 50.0);
+    }
+
     // A figure that does not fit waits and heads the next page; the text after it fills the
     // page it would have left blank. Figures keep their order; a block that fits nowhere but
     // on a page of its own still gets one.

@@ -93,13 +93,21 @@ QStringList fragmentsOf(const report::CalculationSheet& sheet) {
         }
         for (qsizetype i = before; i < section.lines.size(); ++i)
             lineFragments(section.lines.at(i));
-        for (const report::SheetFigure& figure : section.figures)
-            fragments << figure.caption;
     }
     // Printed with one comma width: the windows' "符合条件,可实现…" reads "符合条件，可实现…".
     for (QString& fragment : fragments)
         fragment = report::paper::chineseCommas(fragment);
     return fragments;
+}
+
+// The figures' captions in their order: a figure floats to the next page where it does not
+// fit, so that its place among the lines is not fixed.
+QStringList captionsOf(const report::CalculationSheet& sheet) {
+    QStringList captions;
+    for (const report::SheetSection& section : sheet.sections)
+        for (const report::SheetFigure& figure : section.figures)
+            captions << figure.caption;
+    return captions;
 }
 
 int pageCount(const QString& path) {
@@ -274,6 +282,7 @@ private slots:
         const report::CalculationSheet sheet =
             report::calculationSheet(x.design, QDate::currentDate());
         QCOMPARE(pdf::firstOutOfOrder(text, fragmentsOf(sheet)).value_or(QString()), QString());
+        QCOMPARE(pdf::firstOutOfOrder(text, captionsOf(sheet)).value_or(QString()), QString());
     }
 
     // Missing values are shown as missing, never as 0, and the failed check is stated in
@@ -327,6 +336,16 @@ private slots:
             u"hmin = 32.04 μm ≥ 〔h〕 = 19 μm，满足"_s,
             u"最大间隙时进油温度校验"_s,
             u"t1 = 44.85 ℃，35 ℃ ≤ t1 ≤ 45 ℃ 满足"_s,
+            u"九 主要设计结果"_s,
+            u"项目 符号 数值 单位"_s,
+            u"轴颈直径 d 100 mm"_s,
+            u"配合 H6/d6"_s,
+            u"许用油膜厚度 〔h〕 19 μm"_s,
+            u"润滑油流量 qv 7.85×10⁻⁶ m³/s"_s,
+        };
+        QCOMPARE(pdf::firstOutOfOrder(text, items).value_or(QString()), QString());
+        // The figures in their order, each floating to where it fits after its section.
+        const QStringList figures = {
             u"图1 相对间隙ψ与最小油膜厚度、进油温度"_s,
             u"平均油温tm的选择"_s,
             u"热平衡 tm≈47℃"_s,
@@ -335,12 +354,6 @@ private slots:
             u"hmin=〔h〕"_s,
             u"本设计"_s,
             u"图3 设计区域图（ψ–tm）"_s,
-            u"九 主要设计结果"_s,
-            u"项目 符号 数值 单位"_s,
-            u"轴颈直径 d 100 mm"_s,
-            u"配合 H6/d6"_s,
-            u"许用油膜厚度 〔h〕 19 μm"_s,
-            u"润滑油流量 qv 7.85×10⁻⁶ m³/s"_s,
             u"Δ=0.15 mm"_s,
             u"d=100 mm"_s,
             u"e=0.045 mm"_s,
@@ -348,7 +361,7 @@ private slots:
             u"B=100 mm"_s,
             u"图4 轴承示意图"_s,
         };
-        QCOMPARE(pdf::firstOutOfOrder(text, items).value_or(QString()), QString());
+        QCOMPARE(pdf::firstOutOfOrder(text, figures).value_or(QString()), QString());
         // No power written with a caret, no number in E notation, no point left dangling.
         for (const QString& sign : {u"^"_s, u"E-0"_s, u"E+0"_s})
             QVERIFY2(!text.contains(sign), qPrintable(sign));
