@@ -67,6 +67,48 @@ QString chineseCommas(QString text) {
     return text;
 }
 
+QList<Run> tabularRuns(const QString& cell, const QFont& figures, const QFont& words) {
+    // The blanks kept unbreakable first: split, a run's blank at its end would not know.
+    const QString text = keepTogether(chineseCommas(cell));
+    const auto lettered = [](QChar c) {
+        return c.isLetter() &&
+               (c.script() == QChar::Script_Latin || c.script() == QChar::Script_Greek);
+    };
+    // A word: letters, digits and the signs within a symbol or a unit ("m³/s", "Pa·s").
+    const auto inWord = [&lettered](QChar c) {
+        return lettered(c) || c.isDigit() || c == u'/' || c == u'·' || c == u'-' || c == u'²' ||
+               c == u'³' || c == u'.';
+    };
+    QList<Run> runs;
+    const auto add = [&runs](const QString& piece, const QFont& font) {
+        if (!runs.isEmpty() && runs.last().font == font)
+            runs.last().text += piece;
+        else
+            runs.append({piece, font});
+    };
+    for (qsizetype i = 0; i < text.size();) {
+        qsizetype end = i;
+        while (end < text.size() && inWord(text.at(end)))
+            ++end;
+        if (end == i) {
+            add(text.mid(i, 1), figures);
+            ++i;
+            continue;
+        }
+        const QString word = text.mid(i, end - i);
+        add(word, std::any_of(word.cbegin(), word.cend(), lettered) ? words : figures);
+        i = end;
+    }
+    return runs;
+}
+
+qreal advanceOf(const QList<Run>& runs, QPaintDevice* device) {
+    qreal sum = 0;
+    for (const Run& run : runs)
+        sum += QFontMetricsF(run.font, device).horizontalAdvance(run.text);
+    return sum;
+}
+
 QStringList Paragraph::lines() const {
     QStringList texts;
     for (int i = 0; i < layout_->lineCount(); ++i) {

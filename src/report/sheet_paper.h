@@ -50,6 +50,13 @@ struct Run {
 // "Cq ≈ 0.1"). A formula still breaks at its operators, Chinese text between its characters.
 QString keepTogether(QString text);
 
+// A table cell's text in runs: its words of Latin or Greek letters ("μm", "H6/d6", "ZSnSb11Cu6")
+// in the proportional serif `words`, everything else (its numbers, Chinese, signs) in `figures`,
+// whose digits are all of one width and line up down a column.
+QList<Run> tabularRuns(const QString& text, const QFont& figures, const QFont& words);
+// How wide runs are set on one line.
+qreal advanceOf(const QList<Run>& runs, QPaintDevice* device);
+
 // One comma width on paper: a Latin comma between two Chinese characters (the windows' own
 // verdict "符合条件,可实现液体动力润滑") is set as the full-width one the sheet's Chinese uses.
 QString chineseCommas(QString text);

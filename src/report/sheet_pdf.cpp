@@ -140,18 +140,35 @@ private:
         const qsizetype columns = table.headings.size();
         QList<QStringList> rows{table.headings};
         rows << table.rows;
-        const auto needsAt = [&](const QFont& heading, const QFont& body) {
+        // A wide table is set a size smaller, as books set them, before its cells run on. Its
+        // numbers stay in the Song face, whose digits are all of one width: columns of numbers
+        // line up, and the narrower figures leave the cells whole. Its words and units take the
+        // proportional serif of the text ("μm", not "μ m").
+        const auto tabular = [](QFont font) {
+            QStringList families = font.families();
+            families.removeAll(u"DejaVu Serif"_s);
+            font.setFamilies(families);
+            return font;
+        };
+        struct Faces {
+            QFont headingFigures, headingWords, bodyFigures, bodyWords;
+            QList<Run> runs(qsizetype row, const QString& text) const {
+                return row == 0 ? tabularRuns(text, headingFigures, headingWords)
+                                : tabularRuns(text, bodyFigures, bodyWords);
+            }
+        };
+        const auto needsAt = [&](const Faces& faces) {
             QList<ColumnNeed> needs(columns);
             for (qsizetype r = 0; r < rows.size(); ++r)
                 for (qsizetype c = 0; c < std::min(columns, rows.at(r).size()); ++c) {
-                    const QFont& font = r == 0 ? heading : body;
                     const QString& text = rows.at(r).at(c);
                     ColumnNeed& need = needs[c];
                     need.natural = std::max(need.natural,
-                                            QFontMetricsF(font, device_).horizontalAdvance(text) +
-                                                2 * padding);
+                                            advanceOf(faces.runs(r, text), device_) + 2 * padding);
+                    // Measured in the wider of the two faces: the cell stays whole either way.
+                    const QFont& wider = r == 0 ? faces.headingWords : faces.bodyWords;
                     need.least =
-                        std::max(need.least, unbreakableWidth(text, font, device_) + 2 * padding);
+                        std::max(need.least, unbreakableWidth(text, wider, device_) + 2 * padding);
                 }
             return needs;
         };
@@ -161,34 +178,23 @@ private:
                 sum += need.natural;
             return sum;
         };
-        // A wide table is set a size smaller, as books set them, before its cells run on. Its
-        // figures stay in the Song face, whose digits are all of one width: columns of numbers
-        // line up, and the narrower figures leave the cells whole.
-        const auto tabular = [](QFont font) {
-            QStringList families = font.families();
-            families.removeAll(u"DejaVu Serif"_s);
-            font.setFamilies(families);
-            return font;
-        };
-        QList<ColumnNeed> needs = needsAt(tabular(fonts_.bodyBold), tabular(fonts_.body));
-        QFont headingFont = tabular(fonts_.bodyBold);
-        QFont bodyFont = tabular(fonts_.body);
+        Faces faces{tabular(fonts_.bodyBold), fonts_.bodyBold, tabular(fonts_.body), fonts_.body};
+        QList<ColumnNeed> needs = needsAt(faces);
         if (wanted(needs) > width_) {
-            headingFont = tabular(fonts_.noteBold);
-            bodyFont = tabular(fonts_.note);
-            needs = needsAt(headingFont, bodyFont);
+            faces = {tabular(fonts_.noteBold), fonts_.noteBold, tabular(fonts_.note), fonts_.note};
+            needs = needsAt(faces);
         }
         const QList<qreal> widths = columnWidths(needs, width_);
 
         QList<QList<Paragraph>> cells;
         QList<qreal> heights;
         for (qsizetype r = 0; r < rows.size(); ++r) {
-            const QFont& font = r == 0 ? headingFont : bodyFont;
+            const QFont& font = r == 0 ? faces.headingFigures : faces.bodyFigures;
             QList<Paragraph> line;
             qreal height = 0;
             for (qsizetype c = 0; c < columns; ++c) {
                 const QString text = c < rows.at(r).size() ? rows.at(r).at(c) : QString();
-                line << Paragraph({{text, font}}, font, device_, widths.at(c) - 2 * padding);
+                line << Paragraph(faces.runs(r, text), font, device_, widths.at(c) - 2 * padding);
                 height = std::max(height, line.last().height());
             }
             cells << line;

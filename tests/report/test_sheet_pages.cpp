@@ -7,6 +7,7 @@
 #include "worked_design.h"
 
 #include <QDate>
+#include <QImage>
 #include <QPainter>
 #include <QTest>
 
@@ -39,6 +40,51 @@ class TestSheetPages : public QObject {
     Q_OBJECT
 
 private slots:
+    // In a table, a unit's Greek and Latin letters stand together as in the text ("μm", not
+    // "μ m"); its numbers keep the Song face's figures of one width.
+    void tableUnitsSetWithoutGaps_data() {
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("μm") << u"μm"_s;
+        QTest::newRow("Pμ") << u"Pμ"_s;
+        QTest::newRow("Pa·s") << u"Pa·s"_s;
+    }
+    void tableUnitsSetWithoutGaps() {
+        QFETCH(QString, cell);
+        QImage image(600, 120, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        const QFont figures = report::paper::songFace(20, false, false);
+        const QFont words = report::paper::songFace(20);
+        const QList<report::paper::Run> runs = report::paper::tabularRuns(cell, figures, words);
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs.first().font, words);
+        QCOMPARE(report::paper::tabularRuns(u"0.0015"_s, figures, words).first().font, figures);
+        {
+            QPainter painter(&image);
+            report::paper::Paragraph(runs, figures, &image, 580).draw(painter, {10, 10});
+        }
+        // The widest blank between two inked columns, against the letters' size.
+        int first = -1;
+        int last = -1;
+        QList<bool> inked(image.width());
+        for (int x = 0; x < image.width(); ++x)
+            for (int y = 0; y < image.height(); ++y)
+                if (qGray(image.pixel(x, y)) < 160) {
+                    inked[x] = true;
+                    first = first < 0 ? x : first;
+                    last = x;
+                }
+        QVERIFY(first >= 0);
+        int gap = 0;
+        int blank = 0;
+        for (int x = first; x <= last; ++x) {
+            blank = inked.at(x) ? 0 : blank + 1;
+            gap = std::max(gap, blank);
+        }
+        const qreal size = QFontMetricsF(words, &image).height();
+        QVERIFY2(gap < size * 0.175,
+                 qPrintable(u"%1 px blank, letters %2 px"_s.arg(gap).arg(size)));
+    }
+
     // A table breaks between its rows: its headings head its rows on every page it reaches,
     // after the figures that head that page.
     void tableHeadingsComeAgainOnANewPage() {
