@@ -5,7 +5,6 @@
 #include "design.h"
 #include "first_window.h"
 #include "fuzz_input.h"
-#include "quiet_desktop.h"
 #include "report_lines.h"
 #include "report_reading.h"
 #include "report_replay.h"
@@ -19,7 +18,7 @@ namespace {
 
 QStringList opened(const report::ReportTexts& texts, report::OpenedReport* found = nullptr) {
     Design design;
-    QuietDesktop desktop;
+    SilentDesktop desktop;
     design.desktop = &desktop;
     first_window::attach(design);
     second_window::attach(design);

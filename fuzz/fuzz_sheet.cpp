@@ -2,9 +2,9 @@
 // presses: no field may ever show a NaN or an infinity, and the report and the calculation
 // sheet must always be made.
 #include "calculation_sheet.h"
+#include "design.h"
 #include "first_window.h"
 #include "fuzz_input.h"
-#include "quiet_desktop.h"
 #include "report_file.h"
 #include "report_lines.h"
 #include "save_report.h"
@@ -137,7 +137,7 @@ void step(Design& design, fuzz::Input& in) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Design design;
-    QuietDesktop desktop;
+    SilentDesktop desktop;
     design.desktop = &desktop;
     first_window::attach(design);
     second_window::attach(design);

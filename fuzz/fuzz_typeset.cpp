@@ -10,12 +10,12 @@
 #include "bearing_sketch.h"
 #include "calculation_sheet.h"
 #include "clearance_chart.h"
+#include "design.h"
 #include "engine_inputs.h"
 #include "first_window.h"
 #include "fit_choice.h"
 #include "fuzz_input.h"
 #include "numbers.h"
-#include "quiet_desktop.h"
 #include "recorded_pages.h"
 #include "second_window.h"
 #include "sheet_pdf.h"
@@ -146,7 +146,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Input in(data, size);
     Design design;
-    QuietDesktop desktop;
+    SilentDesktop desktop;
     design.desktop = &desktop;
     first_window::attach(design);
     second_window::attach(design);

@@ -26,6 +26,21 @@ public:
     virtual void reportSaveFailed(const QString& fileName, const QString& reason) = 0;
 };
 
+// A desktop with no windows and nothing modal, for work done with no person at the screen
+// (reports checked from the command line, fuzzing): no window is shown, the save dialog is
+// cancelled, and each clearance warning is counted rather than shown.
+class SilentDesktop : public Desktop {
+public:
+    void warnClearance() override { ++clearanceWarnings; }
+    void showWindow(Window) override {}
+    void focus(Form1Id) override {}
+    void quit() override {}
+    std::optional<QString> askReportFileName() override { return std::nullopt; }
+    void reportSaveFailed(const QString&, const QString&) override {}
+
+    int clearanceWarnings = 0;
+};
+
 // One design: the sheets of both windows and the shared values, with their starting state.
 class Design {
 public:

@@ -14,28 +14,15 @@ namespace bearing::reopen {
 
 namespace {
 
-// A desktop with no windows: a failed check's box is counted, nothing is shown or asked.
-class NoDesktop : public Desktop {
-public:
-    void warnClearance() override { ++warnings; }
-    void showWindow(Window) override {}
-    void focus(Form1Id) override {}
-    void quit() override {}
-    std::optional<QString> askReportFileName() override { return std::nullopt; }
-    void reportSaveFailed(const QString&, const QString&) override {}
-
-    int warnings = 0;
-};
-
 // Presses a check of the second window and reads its verdict as the window shows it: its label
 // on a pass, the clearance warning on a failure.
-Verdict pressCheck(Design& design, NoDesktop& desktop, Form2Id button, Form2Id label,
+Verdict pressCheck(Design& design, SilentDesktop& desktop, Form2Id button, Form2Id label,
                    const QString& passText) {
-    const int before = desktop.warnings;
+    const int before = desktop.clearanceWarnings;
     design.form2.fire(button, Event::Pressed);
     if (design.form2.text(label) == passText)
         return {Verdict::State::Passes, passText};
-    if (desktop.warnings > before)
+    if (desktop.clearanceWarnings > before)
         return {Verdict::State::Fails, engine::clearanceWarningText};
     return {Verdict::State::NotMade, u"未校验"_s};
 }
@@ -97,7 +84,7 @@ CheckedReport checkReport(const QString& path, std::optional<double> safetyFacto
     checked.texts = std::get<report::ReportTexts>(std::move(read));
 
     Design design;
-    NoDesktop desktop;
+    SilentDesktop desktop;
     design.desktop = &desktop;
     first_window::attach(design);
     second_window::attach(design);

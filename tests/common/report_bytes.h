@@ -1,7 +1,6 @@
 #pragma once
 
 #include "design.h"
-#include "quiet_desktop.h"
 #include "random_designs.h"
 #include "report_file.h"
 #include "report_lines.h"
@@ -27,7 +26,7 @@ inline QByteArray bytesOf(const bearing::Design& design) {
 // The worked design's report, each check pressed; `change` may alter it before it is saved.
 inline QByteArray worked(const std::function<void(bearing::Design&)>& change = {}) {
     bearing::Design design;
-    QuietDesktop desktop;
+    bearing::SilentDesktop desktop;
     design.desktop = &desktop;
     worked::attachReactions(design);
     worked::enterFirstWindow(design);
@@ -40,7 +39,7 @@ inline QByteArray worked(const std::function<void(bearing::Design&)>& change = {
 // The report of one of the tests' random designs.
 inline QByteArray ofSeed(quint32 seed) {
     bearing::Design design;
-    QuietDesktop desktop;
+    bearing::SilentDesktop desktop;
     design.desktop = &desktop;
     worked::attachReactions(design);
     randomset::enter(design, seed);

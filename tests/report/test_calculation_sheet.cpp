@@ -2,7 +2,6 @@
 #include "catalogues.h"
 #include "design.h"
 #include "numbers.h"
-#include "quiet_desktop.h"
 #include "random_designs.h"
 #include "readings.h"
 #include "reference_tables.h"
@@ -87,7 +86,7 @@ private slots:
         QFETCH(quint32, seed);
         QFETCH(QString, load);
         Design design;
-        QuietDesktop desktop;
+        SilentDesktop desktop;
         design.desktop = &desktop;
         if (seed == 0) {
             enterWorkedDesign(design);
