@@ -45,35 +45,6 @@ double ClearanceChartLayout::clearanceAt(double x) const {
 
 namespace {
 
-// A ψ marked across both plots, its label at the top of the lower plot beside the line where
-// that is free, else at the top of the upper plot or the bottom of the lower.
-void drawVertical(QPainter& painter, PlotLabels& labels, const ClearanceChartLayout& layout,
-                  double x, const QPen& pen, const QString& label) {
-    const QRectF film = layout.filmPlot();
-    const QRectF inlet = layout.inletPlot();
-    painter.setPen(pen);
-    const QLineF line(QPointF(x, film.top()), QPointF(x, inlet.bottom()));
-    painter.drawLine(line);
-    // The line the user points with moves: the labels stay where they are.
-    if (label.isEmpty())
-        return;
-    labels.avoid(line);
-    const QFontMetricsF metrics(painter.font());
-    const QSizeF size(metrics.horizontalAdvance(label) + 4, metrics.height());
-    QList<QRectF> places;
-    for (const auto& [plot, top] :
-         {std::pair{inlet, true}, std::pair{film, true}, std::pair{inlet, false}}) {
-        const double y = top ? plot.top() + 2 : plot.bottom() - 2 - size.height();
-        for (double left : {x + 3, x - 3 - size.width()})
-            if (left >= plot.left() && left + size.width() <= plot.right())
-                places << QRectF(QPointF(left, y), size);
-    }
-    if (places.isEmpty())
-        places << QRectF(
-            QPointF(std::max(inlet.left(), inlet.right() - size.width()), inlet.top() + 2), size);
-    labels.ask(places, label, pen.color());
-}
-
 // An arrow at the top of the lower plot pointing past its right (or left) edge, the label
 // beside it within the plot.
 void drawBeyondEdge(QPainter& painter, PlotLabels& labels, const ClearanceChartLayout& layout,
@@ -162,16 +133,17 @@ void paintClearanceChart(QPainter& painter, const QRectF& area, const engine::Cl
 
     // The current ψ, and what the user points at (not drawn over the current ψ's own line).
     if (current)
-        drawVertical(painter, labels, layout, layout.xOf(*marks.currentClearance),
-                     QPen(Qt::black, 1.5, Qt::DashLine),
-                     u"ψ=%1"_s.arg(psiText(*marks.currentClearance)));
+        drawMarkAcross(painter, labels, layout.plots(), layout.xOf(*marks.currentClearance),
+                       QPen(Qt::black, 1.5, Qt::DashLine),
+                       u"ψ=%1"_s.arg(psiText(*marks.currentClearance)));
     // A ψ outside the span: an arrow at the edge it lies beyond, and its value.
     if (marks.currentClearance && std::isfinite(*marks.currentClearance) && !current)
         drawBeyondEdge(painter, labels, layout, *marks.currentClearance > sweep.to,
                        u"ψ=%1"_s.arg(psiText(*marks.currentClearance)));
     if (marks.probe && inSpan(*marks.probe) &&
         !(current && std::abs(layout.xOf(*marks.probe) - marked.first()) < 2))
-        drawVertical(painter, labels, layout, layout.xOf(*marks.probe), QPen(probeColour, 1), {});
+        drawMarkAcross(painter, labels, layout.plots(), layout.xOf(*marks.probe),
+                       QPen(probeColour, 1), {});
 
     painter.setPen(Qt::black);
     painter.drawText(layout.answerBox(), Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap,

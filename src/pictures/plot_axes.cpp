@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -157,6 +158,33 @@ void drawFilmAndInletFrames(QPainter& painter, PlotLabels& labels, const QRectF&
     for (double limit : {engine::coolestInletC, engine::warmestInletC})
         drawLevel(painter, labels, plots.lower, inletValues, limit, permissibleColour,
                   u"%1℃"_s.arg(FormatNumber(limit)));
+}
+
+void drawMarkAcross(QPainter& painter, PlotLabels& labels, const TwoPlots& plots, double x,
+                    const QPen& pen, const QString& label, bool leftFirst) {
+    const QRectF& film = plots.upper;
+    const QRectF& inlet = plots.lower;
+    painter.setPen(pen);
+    const QLineF line(QPointF(x, film.top()), QPointF(x, inlet.bottom()));
+    painter.drawLine(line);
+    if (label.isEmpty())
+        return;
+    labels.avoid(line);
+    const QFontMetricsF metrics(painter.font());
+    const QSizeF size(metrics.horizontalAdvance(label) + 4, metrics.height());
+    const double right = x + 3;
+    const double left = x - 3 - size.width();
+    QList<QRectF> places;
+    for (const auto& [plot, y] :
+         {std::pair{inlet, inlet.top() + 2}, std::pair{inlet, inlet.top() + 2 + size.height()},
+          std::pair{film, film.top() + 2}, std::pair{inlet, inlet.bottom() - 2 - size.height()}})
+        for (double at : leftFirst ? std::array{left, right} : std::array{right, left})
+            if (at >= plot.left() && at + size.width() <= plot.right())
+                places << QRectF(QPointF(at, y), size);
+    if (places.isEmpty())
+        places << QRectF(
+            QPointF(std::max(inlet.left(), inlet.right() - size.width()), inlet.top() + 2), size);
+    labels.ask(places, label, pen.color());
 }
 
 void drawRecommendedRange(QPainter& painter, PlotLabels& labels, double x1, double x2, double top,

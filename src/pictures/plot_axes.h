@@ -149,6 +149,13 @@ drawFilmAndInlet(QPainter& painter, PlotLabels& labels, const QRectF& area, cons
     return {filmValues, inletValues};
 }
 
+// A value marked across both plots at x, its label (if any) at the top of the lower plot
+// beside the line, right of it unless `leftFirst`, where that is free; else lower down, at the
+// top of the upper plot or the bottom of the lower. A mark without a label is the line the user
+// points with: it moves, and the labels stay where they are.
+void drawMarkAcross(QPainter& painter, PlotLabels& labels, const TwoPlots& plots, double x,
+                    const QPen& pen, const QString& label, bool leftFirst = false);
+
 // The recommended range of ψ from x1 to x2: light lines from top to bottom and a bracket with
 // its name under the scale's labels. A line within a few pixels of a ψ marked otherwise (`marked`)
 // is left out: three lines side by side read as one smudge, and the bracket still shows the end.

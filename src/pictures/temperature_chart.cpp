@@ -21,38 +21,6 @@ namespace {
 
 const QColor balanceColour(0, 130, 60);
 
-// A tm marked across both plots, its label at the top of the lower plot on the side asked for
-// where that is free, else on the other, lower down, or at the top of the upper plot.
-void drawTemperatureMark(QPainter& painter, PlotLabels& labels,
-                         const TemperatureChartLayout& layout, double tm, const QPen& pen,
-                         const QString& label, bool leftOfLine = false) {
-    const QRectF film = layout.filmPlot();
-    const QRectF inlet = layout.inletPlot();
-    const double x = layout.xOf(tm);
-    painter.setPen(pen);
-    const QLineF line(QPointF(x, film.top()), QPointF(x, inlet.bottom()));
-    painter.drawLine(line);
-    // The line the user points with moves: the labels stay where they are.
-    if (label.isEmpty())
-        return;
-    labels.avoid(line);
-    const QFontMetricsF metrics(painter.font());
-    const QSizeF size(metrics.horizontalAdvance(label) + 4, metrics.height());
-    const double right = x + 3;
-    const double left = x - 3 - size.width();
-    QList<QRectF> places;
-    for (const auto& [plot, y] :
-         {std::pair{inlet, inlet.top() + 2}, std::pair{inlet, inlet.top() + 2 + size.height()},
-          std::pair{film, film.top() + 2}, std::pair{inlet, inlet.bottom() - 2 - size.height()}})
-        for (double at : leftOfLine ? std::array{left, right} : std::array{right, left})
-            if (at >= plot.left() && at + size.width() <= plot.right())
-                places << QRectF(QPointF(at, y), size);
-    if (places.isEmpty())
-        places << QRectF(
-            QPointF(std::max(inlet.left(), inlet.right() - size.width()), inlet.top() + 2), size);
-    labels.ask(places, label, pen.color());
-}
-
 } // namespace
 
 TemperatureChartLayout::TemperatureChartLayout(const QRectF& area,
@@ -105,9 +73,10 @@ void paintTemperatureChart(QPainter& painter, const QRectF& area,
 
     const auto inSpan = [&sweep](double tm) { return tm >= sweep.from && tm <= sweep.to; };
     if (sweep.balanced && inSpan(*sweep.balanced)) {
-        drawTemperatureMark(painter, labels, layout, *sweep.balanced, QPen(balanceColour, 1.5),
-                            u"热平衡 tm≈%1℃"_s.arg(temperatureText(*sweep.balanced)),
-                            *sweep.balanced < sweep.assumed);
+        drawMarkAcross(painter, labels, layout.plots(), layout.xOf(*sweep.balanced),
+                       QPen(balanceColour, 1.5),
+                       u"热平衡 tm≈%1℃"_s.arg(temperatureText(*sweep.balanced)),
+                       *sweep.balanced < sweep.assumed);
         // Where it holds, t1 is 40 ℃.
         const QPointF at(layout.xOf(*sweep.balanced),
                          yOf(inlet, inletValues, engine::balanceInletTemperature));
@@ -119,12 +88,13 @@ void paintTemperatureChart(QPainter& painter, const QRectF& area,
         labels.avoid(dot);
     }
     if (inSpan(sweep.assumed))
-        drawTemperatureMark(painter, labels, layout, sweep.assumed,
-                            QPen(Qt::black, 1.5, Qt::DashLine),
-                            u"初取 tm=%1℃"_s.arg(temperatureText(sweep.assumed)),
-                            sweep.balanced && *sweep.balanced > sweep.assumed);
+        drawMarkAcross(painter, labels, layout.plots(), layout.xOf(sweep.assumed),
+                       QPen(Qt::black, 1.5, Qt::DashLine),
+                       u"初取 tm=%1℃"_s.arg(temperatureText(sweep.assumed)),
+                       sweep.balanced && *sweep.balanced > sweep.assumed);
     if (probe && inSpan(*probe))
-        drawTemperatureMark(painter, labels, layout, *probe, QPen(probeColour, 1), {});
+        drawMarkAcross(painter, labels, layout.plots(), layout.xOf(*probe), QPen(probeColour, 1),
+                       {});
 
     painter.setPen(Qt::black);
     painter.drawText(layout.answerBox(), Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap,
