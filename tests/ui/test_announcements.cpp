@@ -79,9 +79,14 @@ public:
         if (!findProgram())
             return std::nullopt;
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+        return get(program_, u"/org/a11y/atspi/accessible/%1"_s.arg(QAccessible::uniqueId(face)),
+                   name);
+    }
+
+private:
+    std::optional<QString> get(const QString& service, const QString& path, const QString& name) {
         QDBusMessage get = QDBusMessage::createMethodCall(
-            program_, u"/org/a11y/atspi/accessible/%1"_s.arg(QAccessible::uniqueId(face)),
-            u"org.freedesktop.DBus.Properties"_s, u"Get"_s);
+            service, path, u"org.freedesktop.DBus.Properties"_s, u"Get"_s);
         get << u"org.a11y.atspi.Accessible"_s << name;
         const std::optional<QDBusMessage> reply = answered(bus_, get);
         if (!reply || reply->arguments().isEmpty())
@@ -89,7 +94,6 @@ public:
         return qvariant_cast<QDBusVariant>(reply->arguments().first()).variant().toString();
     }
 
-private:
     // Of the applications the registry lists, the one whose name is this program's.
     bool findProgram() {
         if (!program_.isEmpty() || !bus_.isConnected())
@@ -112,16 +116,9 @@ private:
             applications.append({service, path.path()});
         }
         list.endArray();
-        for (const auto& [service, path] : applications) {
-            QDBusMessage get = QDBusMessage::createMethodCall(
-                service, path, u"org.freedesktop.DBus.Properties"_s, u"Get"_s);
-            get << u"org.a11y.atspi.Accessible"_s << u"Name"_s;
-            const std::optional<QDBusMessage> name = answered(bus_, get);
-            if (name && !name->arguments().isEmpty() &&
-                qvariant_cast<QDBusVariant>(name->arguments().first()).variant().toString() ==
-                    QCoreApplication::applicationName())
+        for (const auto& [service, path] : applications)
+            if (get(service, path, u"Name"_s) == QCoreApplication::applicationName())
                 program_ = service;
-        }
         return !program_.isEmpty();
     }
 
