@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device_metric.h"
 #include "sheet_pdf.h"
 
 #include <QList>
@@ -9,8 +10,6 @@
 #include <QString>
 #include <QStringList>
 #include <QTextItem>
-
-#include <climits>
 
 // Pages of the calculation sheet painted onto nothing: every text is kept with the box it
 // lands in on its page, so that a check can see what stands where. Lines and pictures are
@@ -59,31 +58,8 @@ public:
 
 protected:
     int metric(PaintDeviceMetric metric) const override {
-        const int dpi = bearing::report::sheetResolution();
-        switch (metric) {
-        case PdmWidth:
-            return int(size_.width());
-        case PdmHeight:
-            return int(size_.height());
-        case PdmWidthMM:
-            return int(size_.width() * 25.4 / dpi);
-        case PdmHeightMM:
-            return int(size_.height() * 25.4 / dpi);
-        case PdmNumColors:
-            return INT_MAX;
-        case PdmDepth:
-            return 32;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return dpi;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return int(devicePixelRatioFScale());
-        }
-        return 0;
+        return deviceMetric(metric, size_, bearing::report::sheetResolution(),
+                            devicePixelRatioFScale());
     }
 
 private:

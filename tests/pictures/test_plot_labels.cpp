@@ -1,5 +1,6 @@
 #include "clearance_chart.h"
 #include "design_map_chart.h"
+#include "device_metric.h"
 #include "song_face.h"
 #include "temperature_chart.h"
 #include "worked_inputs.h"
@@ -10,8 +11,6 @@
 #include <QPainterPathStroker>
 #include <QTest>
 #include <QTextItem>
-
-#include <climits>
 
 using namespace bearing;
 using namespace Qt::StringLiterals;
@@ -79,30 +78,7 @@ public:
 
 protected:
     int metric(PaintDeviceMetric metric) const override {
-        switch (metric) {
-        case PdmWidth:
-            return int(area.width());
-        case PdmHeight:
-            return int(area.height());
-        case PdmWidthMM:
-            return int(area.width() * 25.4 / 96);
-        case PdmHeightMM:
-            return int(area.height() * 25.4 / 96);
-        case PdmNumColors:
-            return INT_MAX;
-        case PdmDepth:
-            return 32;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return 96;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return int(devicePixelRatioFScale());
-        }
-        return 0;
+        return deviceMetric(metric, area.size(), 96, devicePixelRatioFScale());
     }
 };
 

@@ -10,6 +10,23 @@
 using namespace bearing;
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// The worked design's first window typed, the second reached with its pressure worked out,
+// and the clearance picture shown: where most of these tests begin.
+ui::ClearanceWindow* shownClearanceWindow(UiFixture& x) {
+    typeWorkedConditions(x);
+    ui::Form2Window* w = clickNextStep(x);
+    if (!w)
+        return nullptr;
+    QTest::mouseClick(x.f2<QPushButton>(Form2Id::Command1), Qt::LeftButton);
+    ui::ClearanceWindow* chart = w->clearanceWindow();
+    chart->show();
+    return chart;
+}
+
+} // namespace
+
 // The clearance picture through the real second window: opened by its button or Alt+J, drawn
 // from the engine for the design as it stands, read by keys and by a screen reader, and never
 // writing a field.
@@ -93,12 +110,8 @@ private slots:
     // span the picture covers is said to lie outside it (the picture points past its edge).
     void newPsiIsSaidEvenBeyondThePicture() {
         UiFixture x;
-        typeWorkedConditions(x);
-        ui::Form2Window* w = clickNextStep(x);
-        QVERIFY(w);
-        QTest::mouseClick(x.f2<QPushButton>(Form2Id::Command1), Qt::LeftButton);
-        ui::ClearanceWindow* chart = w->clearanceWindow();
-        chart->show();
+        ui::ClearanceWindow* chart = shownClearanceWindow(x);
+        QVERIFY(chart);
         ui::ClearanceView* view = chart->view();
         QTest::keyClick(view, Qt::Key_Home);
         QVERIFY(!view->probeText().startsWith(u"本设计"_s));
@@ -213,12 +226,8 @@ private slots:
     void pointerSaysTheValuesUnderIt() {
         QFETCH(double, across);
         UiFixture x;
-        typeWorkedConditions(x);
-        ui::Form2Window* w = clickNextStep(x);
-        QVERIFY(w);
-        QTest::mouseClick(x.f2<QPushButton>(Form2Id::Command1), Qt::LeftButton);
-        ui::ClearanceWindow* chart = w->clearanceWindow();
-        chart->show();
+        ui::ClearanceWindow* chart = shownClearanceWindow(x);
+        QVERIFY(chart);
         ui::ClearanceView* view = chart->view();
         const engine::ClearanceSweep& sweep = *view->sweep();
         const QRectF plot = view->chartLayout()->filmPlot();
@@ -235,12 +244,8 @@ private slots:
     // A screen reader meets the picture as a table of ψ, hmin, [h], t1 and the verdict.
     void readAsATable() {
         UiFixture x;
-        typeWorkedConditions(x);
-        ui::Form2Window* w = clickNextStep(x);
-        QVERIFY(w);
-        QTest::mouseClick(x.f2<QPushButton>(Form2Id::Command1), Qt::LeftButton);
-        ui::ClearanceWindow* chart = w->clearanceWindow();
-        chart->show();
+        ui::ClearanceWindow* chart = shownClearanceWindow(x);
+        QVERIFY(chart);
         QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(chart->view());
         QCOMPARE(heard->role(), QAccessible::Table);
         QVERIFY(heard->text(QAccessible::Name).startsWith(u"相对间隙ψ的选择："_s));
