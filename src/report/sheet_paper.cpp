@@ -56,7 +56,29 @@ QString keepTogether(QString text) {
         if (isRelation(before) || isRelation(after) || (endsNumber(before) && startsUnit(after)))
             text[i] = QChar::Nbsp;
     }
-    return text;
+    // A short Chinese word between other signs ("平均", "满足", "最小间隙") stays on one line:
+    // Chinese breaks between any two characters, but a word cut in two makes the reader
+    // stumble. Longer runs are phrases and sentences, and break as Chinese does. A word joiner
+    // holds the characters together; it takes no room and is not in the PDF's text.
+    const auto han = [](QChar c) { return c.script() == QChar::Script_Han; };
+    QString joined;
+    joined.reserve(text.size() + text.size() / 2);
+    for (qsizetype i = 0; i < text.size();) {
+        qsizetype end = i;
+        while (end < text.size() && han(text.at(end)))
+            ++end;
+        if (end == i) {
+            joined += text.at(i++);
+            continue;
+        }
+        for (qsizetype k = i; k < end; ++k) {
+            if (k > i && end - i <= 4)
+                joined += QChar(0x2060);
+            joined += text.at(k);
+        }
+        i = end;
+    }
+    return joined;
 }
 
 QString chineseCommas(QString text) {

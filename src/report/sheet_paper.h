@@ -47,7 +47,8 @@ struct Run {
 
 // The text with the blanks that must not break a line made unbreakable: between a number and
 // its unit ("0.126 mm", "46.78 ℃") and on both sides of a relation ("hmin = 27.29 μm",
-// "Cq ≈ 0.1"). A formula still breaks at its operators, Chinese text between its characters.
+// "Cq ≈ 0.1"), and a short Chinese word between other signs ("平均 0.126 mm") held together.
+// A formula still breaks at its operators, a Chinese phrase between its characters.
 QString keepTogether(QString text);
 
 // A table cell's text in runs: its words of Latin or Greek letters ("μm", "H6/d6", "ZSnSb11Cu6")

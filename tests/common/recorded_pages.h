@@ -80,7 +80,11 @@ inline QStringList misplacedTexts(const RecordingPages& pages, int count) {
         const QString folio = u"第 %1 页 共 %2 页"_s.arg(i + 1).arg(count);
         int folios = 0;
         for (const PaintedText& text : painted.at(i)) {
-            if (!page.contains(text.box))
+            // A text of no width (a word joiner) still has its place: both its ends.
+            const bool inside = text.box.width() > 0 ? page.contains(text.box)
+                                                     : page.contains(text.box.topLeft()) &&
+                                                           page.contains(text.box.bottomRight());
+            if (!inside)
                 faults << u"page %1: \"%2\" at %3,%4 to %5,%6 outside 0,0 to %7,%8"_s.arg(i + 1)
                               .arg(text.text)
                               .arg(text.box.left())

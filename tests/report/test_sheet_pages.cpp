@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace bearing;
@@ -190,7 +191,8 @@ private slots:
     }
 
     // However wide the line, a number keeps its unit and an equals sign its two sides: the
-    // line never breaks between "46.78" and "℃", nor before or after "=".
+    // line never breaks between "46.78" and "℃", nor before or after "=", nor inside a short
+    // word such as "平均".
     void numbersKeepTheirUnits_data() {
         QTest::addColumn<QString>("text");
         QTest::newRow("t1") << u"tm 取 50 ℃ 时进油温度 t1 = 46.78 ℃，高于 45 ℃，应降低 tm"_s;
@@ -219,6 +221,16 @@ private slots:
                                    (!before.isEmpty() && !after.isEmpty() &&
                                     before.back().isDigit() && isUnit(after.front()));
                 QVERIFY2(!split, qPrintable(lines.join(u" | "_s)));
+                // Nor inside a short Chinese word between other signs.
+                static const QRegularExpression word(u"(?<!\\p{Han})\\p{Han}{2,4}(?!\\p{Han})"_s);
+                const QString left = QString(before).remove(QChar(0x2060));
+                const QString right = QString(after).remove(QChar(0x2060));
+                for (auto match = word.globalMatch(text); match.hasNext();) {
+                    const QString w = match.next().captured();
+                    for (qsizetype k = 1; k < w.size(); ++k)
+                        QVERIFY2(!(left.endsWith(w.left(k)) && right.startsWith(w.mid(k))),
+                                 qPrintable(lines.join(u" | "_s)));
+                }
             }
         }
     }
