@@ -24,7 +24,7 @@ void PlotLabels::ask(const QList<QRectF>& places, const QString& text, const QCo
         asked_ << Asked{places, text, colour};
 }
 
-QList<QRectF> PlotLabels::draw(QPainter& painter) {
+void PlotLabels::draw(QPainter& painter) {
     QList<QRectF> taken;
     painter.save();
     for (const Asked& label : asked_) {
@@ -44,7 +44,6 @@ QList<QRectF> PlotLabels::draw(QPainter& painter) {
         taken << box;
     }
     painter.restore();
-    return taken;
 }
 
 QList<QRectF> placesAround(const QPointF& at, const QSizeF& size, const QRectF& within,

@@ -27,8 +27,7 @@ public:
     void ask(const QList<QRectF>& places, const QString& text, const QColor& colour);
 
     // Sets every label asked for, in the order asked; each one placed is avoided by the next.
-    // The boxes they took, in that order.
-    QList<QRectF> draw(QPainter& painter);
+    void draw(QPainter& painter);
 
 private:
     struct Asked {
