@@ -61,37 +61,36 @@ SweepPoint pointAt(Inputs at, double clearanceRatio, bool asTyped = false) {
     return point;
 }
 
-std::optional<ClearanceRange> recommendedFor(const Inputs& inputs) {
-    const double speed = journalSpeed(inputs.journalDiameter, inputs.rotationalSpeed);
-    if (!allFinite({speed}) || speed <= 0)
-        return std::nullopt;
-    const ClearanceRange range = recommendedClearance(speed);
-    if (!allFinite({range.lower, range.upper}) || !(range.lower > 0))
-        return std::nullopt;
-    return range;
-}
-
 // The halvings that find an end between a failing and a passing point of the search: 2⁻¹⁴
 // of its spacing is far finer than a ten-thousandth of ψ.
 constexpr int halvings = 14;
 
+using Judge = std::function<CheckOutcome(double)>;
+
 // The end between `outside` (failing) and `inside` (passing), and what lies beyond it.
-std::pair<double, SpanEnd> endBetween(const Inputs& at, double outside, double inside) {
-    SweepPoint beyond = pointAt(at, outside);
+std::pair<double, SpanEnd> endBetween(const Judge& judge, double outside, double inside) {
+    CheckOutcome beyond = judge(outside);
     for (int i = 0; i < halvings; ++i) {
         const double middle = (outside + inside) / 2;
-        const SweepPoint point = pointAt(at, middle);
-        if (point.passes()) {
+        const CheckOutcome point = judge(middle);
+        if (point.passes) {
             inside = middle;
         } else {
             outside = middle;
             beyond = point;
         }
     }
-    return {inside, beyond.checked() ? SpanEnd::Fails : SpanEnd::NoValues};
+    return {inside, beyond.checked ? SpanEnd::Fails : SpanEnd::NoValues};
 }
 
-PassingBand searchBand(const Inputs& at, const ClearanceRange& recommended, int samples) {
+CheckOutcome atTmAssumed(const Inputs& at, double psi) {
+    const SweepPoint point = pointAt(at, psi);
+    return {point.passes(), point.checked()};
+}
+
+} // namespace
+
+PassingBand searchPassing(const ClearanceRange& recommended, int samples, const Judge& judge) {
     PassingBand band;
     band.samples = std::max(samples, 2);
     band.searchedFrom = recommended.lower / 4;
@@ -100,7 +99,7 @@ PassingBand searchBand(const Inputs& at, const ClearanceRange& recommended, int 
     const auto psiAt = [&band](int i) { return band.sampleAt(i); };
     int start = -1;
     for (int i = 0; i <= searchPoints; ++i) {
-        const bool passes = i < searchPoints && pointAt(at, psiAt(i)).passes();
+        const bool passes = i < searchPoints && judge(psiAt(i)).passes;
         if (passes && start < 0)
             start = i;
         if (passes || start < 0)
@@ -110,13 +109,13 @@ PassingBand searchBand(const Inputs& at, const ClearanceRange& recommended, int 
             span.from = band.searchedFrom;
             span.below = SpanEnd::Searched;
         } else {
-            std::tie(span.from, span.below) = endBetween(at, psiAt(start - 1), psiAt(start));
+            std::tie(span.from, span.below) = endBetween(judge, psiAt(start - 1), psiAt(start));
         }
         if (i == searchPoints) {
             span.to = band.searchedTo;
             span.above = SpanEnd::Searched;
         } else {
-            std::tie(span.to, span.above) = endBetween(at, psiAt(i), psiAt(i - 1));
+            std::tie(span.to, span.above) = endBetween(judge, psiAt(i), psiAt(i - 1));
         }
         band.spans.append(span);
         start = -1;
@@ -124,36 +123,14 @@ PassingBand searchBand(const Inputs& at, const ClearanceRange& recommended, int 
     return band;
 }
 
-} // namespace
-
-std::optional<InletTrend> inletTrendAt(const ClearanceSweep& sweep, double clearanceRatio) {
-    // The two computed points nearest the ψ asked about, on the side the values lie.
-    const SweepPoint* edge = nullptr;
-    const SweepPoint* next = nullptr;
-    for (const SweepPoint& p : sweep.points) {
-        if (!p.inletTemperature)
-            continue;
-        const double distance = std::fabs(p.clearanceRatio - clearanceRatio);
-        if (!edge || distance < std::fabs(edge->clearanceRatio - clearanceRatio)) {
-            next = edge;
-            edge = &p;
-        } else if (!next || distance < std::fabs(next->clearanceRatio - clearanceRatio)) {
-            next = &p;
-        }
-    }
-    if (!edge || !next)
+std::optional<ClearanceRange> recommendedRangeOf(const Inputs& inputs) {
+    const double speed = journalSpeed(inputs.journalDiameter, inputs.rotationalSpeed);
+    if (!allFinite({speed}) || speed <= 0)
         return std::nullopt;
-    InletTrend trend;
-    trend.clearanceRatio = edge->clearanceRatio;
-    trend.inletTemperature = *edge->inletTemperature;
-    trend.fallingTowards = *edge->inletTemperature < *next->inletTemperature;
-    const std::optional<InletMiss> there = inletMiss(trend.inletTemperature);
-    // Already out of the range at the table's edge, and going further out beyond it.
-    if (there == InletMiss::TooCold && trend.fallingTowards)
-        trend.miss = there;
-    else if (there == InletMiss::TooWarm && !trend.fallingTowards)
-        trend.miss = there;
-    return trend;
+    const ClearanceRange range = recommendedClearance(speed);
+    if (!allFinite({range.lower, range.upper}) || !(range.lower > 0))
+        return std::nullopt;
+    return range;
 }
 
 SweepPoint clearancePointAt(const Inputs& inputs, const QString& oilGrade, double clearanceRatio) {
@@ -161,16 +138,17 @@ SweepPoint clearancePointAt(const Inputs& inputs, const QString& oilGrade, doubl
 }
 
 std::optional<PassingBand> passingBand(const Inputs& inputs, const QString& oilGrade, int samples) {
-    const std::optional<ClearanceRange> recommended = recommendedFor(inputs);
+    const std::optional<ClearanceRange> recommended = recommendedRangeOf(inputs);
     if (!recommended)
         return std::nullopt;
-    return searchBand(withViscosity(inputs, oilGrade).first, *recommended, samples);
+    const Inputs at = withViscosity(inputs, oilGrade).first;
+    return searchPassing(*recommended, samples, [&at](double psi) { return atTmAssumed(at, psi); });
 }
 
 std::optional<ClearanceSweep> sweepClearance(const Inputs& inputs, const QString& oilGrade,
                                              int points, const QList<ClearanceRange>& alsoShow,
                                              const std::optional<PassingBand>& givenBand) {
-    const std::optional<ClearanceRange> recommended = recommendedFor(inputs);
+    const std::optional<ClearanceRange> recommended = recommendedRangeOf(inputs);
     if (!recommended || points < 2)
         return std::nullopt;
     const auto [at, viscosity] = withViscosity(inputs, oilGrade);
@@ -178,7 +156,10 @@ std::optional<ClearanceSweep> sweepClearance(const Inputs& inputs, const QString
     sweep.recommended = *recommended;
     sweep.viscosity = viscosity;
     sweep.meanTemperature = inputs.meanTemperature;
-    sweep.band = givenBand ? *givenBand : searchBand(at, *recommended, PassingBand::defaultSamples);
+    sweep.filmNotMade = permissibleFilmMissing(inputs);
+    sweep.band = givenBand ? *givenBand
+                           : searchPassing(*recommended, PassingBand::defaultSamples,
+                                           [&at](double psi) { return atTmAssumed(at, psi); });
     const double width = sweep.recommended.upper - sweep.recommended.lower;
     sweep.from = sweep.recommended.lower - width / 2;
     sweep.to = sweep.recommended.upper + width / 2;

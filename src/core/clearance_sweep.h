@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // Which relative clearance ψ will pass: the design worked out across a span of ψ around the
@@ -81,7 +82,9 @@ struct ClearanceSweep {
     double from = 0;            // the span of ψ drawn
     double to = 0;
     std::optional<double> permissibleFilm; // [h], μm: the same at every ψ
-    QList<SweepPoint> points;              // from `from` to `to`, evenly
+    // Why [h] has no value ("缺少 S"): the film check, the band and the fit are then not made.
+    QString filmNotMade;
+    QList<SweepPoint> points; // from `from` to `to`, evenly
     // The design at its own ψ, where it has one, its readings taken as a user types them (to
     // the panels' three decimals): where the typed ε, Cμ and Cq agree with the tables, these
     // are the window's own values.
@@ -91,28 +94,35 @@ struct ClearanceSweep {
     double meanTemperature = 0;
     // Why some ψ have no values: the first reading off its table across the sweep, or empty.
     QString offTableNote;
-    PassingBand band;
+    PassingBand band; // where both checks pass at the tm assumed
+    // Where they pass once the heat balance is closed at each ψ (see heat_balance.h): the band
+    // the fit is chosen from. Empty until a study looks for it.
+    PassingBand balancedBand;
+    QString balanceUnavailable; // why no balance can be closed at any ψ, where none can
 
     bool isEmpty() const { return points.isEmpty(); }
     // The point nearest to a ψ; none for an empty sweep.
     const SweepPoint* nearest(double clearanceRatio) const;
 };
 
-// Where the tables give nothing at ψ because the bearing is lightly loaded there, the way t1
-// goes: its value at the nearest ψ the tables still cover, and whether t1 falls on towards ψ
-// (it does as ψ shrinks: a lighter load, more friction for less flow). None where ψ has values
-// or the sweep none near it.
-struct InletTrend {
-    double clearanceRatio = 0;     // the nearest ψ with a t1
-    double inletTemperature = 0;   // t1 there, ℃
-    bool fallingTowards = false;   // t1 falls from there on towards the ψ asked about
-    std::optional<InletMiss> miss; // how the end asked about would miss, where the trend says
-};
-std::optional<InletTrend> inletTrendAt(const ClearanceSweep& sweep, double clearanceRatio);
-
 // The design at one ψ as the picture works it out (for a fit's smallest and largest clearance,
 // say): ε, Cμ and Cq read off the tables, ν by the viscosity rule at the design's tm.
 SweepPoint clearancePointAt(const Inputs& inputs, const QString& oilGrade, double clearanceRatio);
+
+// What a search of ψ learns at one ψ: whether both checks pass there, and whether they could
+// be made at all.
+struct CheckOutcome {
+    bool passes = false;
+    bool checked = false;
+};
+
+// The passing band of any rule: the search from a quarter of the recommended range's lower end
+// to four times its upper end, at `samples` ψ, each end then found by halving.
+PassingBand searchPassing(const ClearanceRange& recommended, int samples,
+                          const std::function<CheckOutcome(double)>& judge);
+
+// The recommended range (0.6 ～ 1) · v^¼ / 1000 of the design's speed; none where it has none.
+std::optional<ClearanceRange> recommendedRangeOf(const Inputs& inputs);
 
 // Where both checks pass; none where the design gives no speed to recommend a range by.
 std::optional<PassingBand> passingBand(const Inputs& inputs, const QString& oilGrade,

@@ -5,6 +5,8 @@
 #include "readings.h"
 #include "verdicts.h"
 
+#include <QStringList>
+
 namespace bearing::engine {
 
 namespace {
@@ -141,6 +143,20 @@ void frictionAndClearance(const Inputs& in, Results& r) {
 }
 
 } // namespace
+
+QString permissibleFilmMissing(const Inputs& in) {
+    QStringList missing;
+    for (const auto& [value, symbol] :
+         {std::pair{in.safetyFactor, u"S"}, std::pair{in.journalRoughness, u"Rz1"},
+          std::pair{in.boreRoughness, u"Rz2"}})
+        if (!allFinite({value}))
+            missing << QString::fromUtf16(symbol);
+    if (!missing.isEmpty())
+        return QStringLiteral("缺少 ") + missing.join(QChar(u'、'));
+    if (!allFinite({permissibleFilm(in.safetyFactor, in.journalRoughness, in.boreRoughness)}))
+        return QStringLiteral("〔h〕超出数值范围");
+    return {};
+}
 
 Results evaluate(const Inputs& in, const Readings& readings) {
     Results r;

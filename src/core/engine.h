@@ -84,4 +84,8 @@ struct Results {
 
 Results evaluate(const Inputs& inputs, const Readings& readings = {});
 
+// Why [h] has no value, in few words ("缺少 S", "缺少 Rz1、Rz2", "〔h〕超出数值范围"); empty where
+// it has one. Without [h] the film check is not made: it neither passes nor fails.
+QString permissibleFilmMissing(const Inputs& inputs);
+
 } // namespace bearing::engine

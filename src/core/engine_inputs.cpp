@@ -1,5 +1,7 @@
 #include "engine_inputs.h"
 
+#include <limits>
+
 namespace bearing {
 
 engine::Inputs inputsOf(const Design& design) {
@@ -19,9 +21,14 @@ engine::Inputs inputsOf(const Design& design) {
     in.meanTemperature = f1.number(form1::meanTemperature);
     in.kinematicViscosity = f1.number(form1::kinematicViscosity);
     in.eccentricity = f2.number(form2::eccentricity);
-    in.safetyFactor = f2.number(form2::safetyFactor);
-    in.journalRoughness = f2.number(form2::journalRoughness);
-    in.boreRoughness = f2.number(form2::boreRoughness);
+    // [h] is not known until S, Rz1 and Rz2 are all given: read as 0 they would make every
+    // film pass, so an empty one is no number at all and the film check is not made.
+    const auto unlessGiven = [&f2](Form2Id id) {
+        return f2.given(id).value_or(std::numeric_limits<double>::quiet_NaN());
+    };
+    in.safetyFactor = unlessGiven(form2::safetyFactor);
+    in.journalRoughness = unlessGiven(form2::journalRoughness);
+    in.boreRoughness = unlessGiven(form2::boreRoughness);
     in.frictionCharacteristic = f2.number(form2::frictionCharacteristic);
     in.flowCoefficient = f2.number(form2::flowCoefficient);
     return in;

@@ -1,5 +1,6 @@
 #include "temperature_study.h"
 
+#include "heat_balance.h"
 #include "numbers.h"
 #include "readings.h"
 #include "verdicts.h"
@@ -12,35 +13,14 @@ namespace bearing::engine {
 
 namespace {
 
-// The balance's error at a point: t1 − 40 ℃, none without a t1.
-std::optional<double> balanceError(const TemperaturePoint& point) {
-    if (!point.inletTemperature)
-        return std::nullopt;
-    return *point.inletTemperature - balanceInletTemperature;
+double evenly(double from, double to, int i, int count) {
+    return i == count - 1 ? to : from + (to - from) * i / (count - 1);
 }
 
-// Halves [low, high], across which t1 − 40 changes sign, down to a hundredth of a degree; none
-// where a tm between has no t1, so that no balance is claimed that was not found.
-std::optional<double> solveBetween(const Inputs& inputs, const QString& oilGrade, double low,
-                                   double high, double lowError) {
-    for (int i = 0; i < 40 && high - low > 0.005; ++i) {
-        const double middle = (low + high) / 2;
-        const std::optional<double> error =
-            balanceError(temperaturePointAt(inputs, oilGrade, middle));
-        if (!error)
-            return std::nullopt;
-        if ((*error < 0) == (lowError < 0)) {
-            low = middle;
-            lowError = *error;
-        } else {
-            high = middle;
-        }
-    }
-    return (low + high) / 2;
-}
+} // namespace
 
-// The design at a tm with the ν the viscosity rule gives there.
-TemperaturePoint pointWith(const Inputs& inputs, double meanTemperature, const Viscosity& nu) {
+TemperaturePoint temperaturePointWith(const Inputs& inputs, double meanTemperature,
+                                      const Viscosity& nu) {
     TemperaturePoint point;
     point.meanTemperature = meanTemperature;
     point.viscosity = nu.value;
@@ -64,15 +44,10 @@ TemperaturePoint pointWith(const Inputs& inputs, double meanTemperature, const V
     return point;
 }
 
-double evenly(double from, double to, int i, int count) {
-    return i == count - 1 ? to : from + (to - from) * i / (count - 1);
-}
-
-} // namespace
-
 TemperaturePoint temperaturePointAt(const Inputs& inputs, const QString& oilGrade,
                                     double meanTemperature) {
-    return pointWith(inputs, meanTemperature, viscosityAt(inputs, oilGrade, meanTemperature));
+    return temperaturePointWith(inputs, meanTemperature,
+                                viscosityAt(inputs, oilGrade, meanTemperature));
 }
 
 std::optional<TemperatureSweep> sweepTemperature(const Inputs& inputs, const QString& oilGrade,
@@ -87,26 +62,13 @@ std::optional<TemperatureSweep> sweepTemperature(const Inputs& inputs, const QSt
     sweep.assumed = inputs.meanTemperature;
     sweep.clearanceRatio = inputs.relativeClearance;
     sweep.viscosity = viscosityAt(inputs, oilGrade, inputs.meanTemperature);
-    sweep.assumedPoint = pointWith(inputs, inputs.meanTemperature, sweep.viscosity);
+    sweep.assumedPoint = temperaturePointWith(inputs, inputs.meanTemperature, sweep.viscosity);
     sweep.permissibleFilm = evaluate(inputs).permissibleFilm;
+    sweep.filmNotMade = permissibleFilmMissing(inputs);
     for (int i = 0; i < points; ++i)
         sweep.points.append(
             temperaturePointAt(inputs, oilGrade, evenly(sweep.from, sweep.to, i, points)));
-    // Each sign change of t1 − 40 between neighbours holds a balance; the nearest to the tm
-    // assumed is the one the student would come to by assuming again.
-    for (qsizetype i = 1; i < sweep.points.size(); ++i) {
-        const std::optional<double> before = balanceError(sweep.points.at(i - 1));
-        const std::optional<double> after = balanceError(sweep.points.at(i));
-        if (!before || !after || (*before < 0) == (*after < 0))
-            continue;
-        const std::optional<double> tm =
-            *before == 0 ? sweep.points.at(i - 1).meanTemperature
-                         : solveBetween(inputs, oilGrade, sweep.points.at(i - 1).meanTemperature,
-                                        sweep.points.at(i).meanTemperature, *before);
-        if (tm && (!sweep.balanced ||
-                   std::abs(*tm - sweep.assumed) < std::abs(*sweep.balanced - sweep.assumed)))
-            sweep.balanced = tm;
-    }
+    sweep.balanced = balanceAt(inputs, oilGrade, inputs.relativeClearance).meanTemperature;
     return sweep;
 }
 
@@ -124,8 +86,9 @@ std::optional<DesignMap> mapDesign(const Inputs& inputs, const QString& oilGrade
     if (columns < 2 || rows < 2 || !allFinite({psiFrom, psiTo, tmFrom, tmTo}) ||
         !(psiTo > psiFrom) || !(psiFrom > 0) || !(tmTo > tmFrom))
         return std::nullopt;
-    DesignMap map{psiFrom, psiTo, tmFrom, tmTo,
-                  columns, rows,  {},     evaluate(inputs).permissibleFilm};
+    DesignMap map{psiFrom, psiTo, tmFrom, tmTo, columns, rows, {}, evaluate(inputs).permissibleFilm,
+                  {}};
+    map.filmNotMade = permissibleFilmMissing(inputs);
     map.cells.reserve(qsizetype(columns) * rows);
     Inputs at = inputs;
     for (int row = 0; row < rows; ++row) {
@@ -134,7 +97,7 @@ std::optional<DesignMap> mapDesign(const Inputs& inputs, const QString& oilGrade
         const Viscosity nu = viscosityAt(inputs, oilGrade, tm);
         for (int column = 0; column < columns; ++column) {
             at.relativeClearance = map.psiAt(column);
-            map.cells.append(pointWith(at, tm, nu));
+            map.cells.append(temperaturePointWith(at, tm, nu));
         }
     }
     return map;

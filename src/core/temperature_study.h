@@ -39,16 +39,20 @@ struct TemperatureSweep {
     Viscosity viscosity;           // ν at the tm assumed, as the window works with it
     TemperaturePoint assumedPoint; // the design at the tm assumed
     std::optional<double> permissibleFilm;
+    QString filmNotMade;            // why [h] has no value, where it has none
     QList<TemperaturePoint> points; // from `from` to `to`, evenly
     // Where the heat balance holds: the tm that gives t1 = 40 ℃, so that the mean temperature
     // the balance gives, t1 + Δt/2, is the one assumed. Of several, the nearest to the design's
-    // tm; none where t1 does not reach 40 ℃ within the span.
+    // tm; none where t1 does not reach 40 ℃ within the span (see heat_balance.h).
     std::optional<double> balanced;
 };
 
 // The design at a mean temperature, its ψ held.
 TemperaturePoint temperaturePointAt(const Inputs& inputs, const QString& oilGrade,
                                     double meanTemperature);
+// The same with the ν the viscosity rule gives at that tm, read once for many ψ.
+TemperaturePoint temperaturePointWith(const Inputs& inputs, double meanTemperature,
+                                      const Viscosity& nu);
 
 inline constexpr int temperaturePoints = 161;
 
@@ -67,6 +71,7 @@ struct DesignMap {
     int rows = 0;
     QList<TemperaturePoint> cells; // row by row, from tmFrom up; each row from psiFrom across
     std::optional<double> permissibleFilm; // [h], μm: the same at every point
+    QString filmNotMade;                   // why [h] has no value, where it has none
 
     double psiAt(int column) const;
     double tmAt(int row) const;

@@ -85,7 +85,11 @@ QString describePoint(const engine::ClearanceSweep& sweep, const engine::SweepPo
 
 // What a point of the sweep says of the two checks: "均满足", which of them fails ("hmin 不满足",
 // "t1 不满足", "两项均不满足"), or "无法校验" where a value for either is missing.
-QString pointVerdict(const engine::SweepPoint& point);
+// "缺少 S，〔h〕无值，hmin 未校验".
+QString filmNotMadeText(const QString& why);
+// Where both checks pass once the heat balance is closed at each ψ, in one sentence.
+QString balancedBandText(const engine::PassingBand& balanced);
+QString pointVerdict(const engine::SweepPoint& point, const QString& filmNotMade = {});
 
 // ψ as the picture writes it, to three significant digits.
 QString psiText(double clearanceRatio);

@@ -107,9 +107,31 @@ QString basisText(const engine::ClearanceSweep& sweep) {
         engine::viscosityUsedText(sweep.viscosity, sweep.meanTemperature));
 }
 
+QString filmNotMadeText(const QString& why) {
+    // Said without brackets: the sheet sets it in a note of its own.
+    return why.startsWith(u"缺少"_s) ? u"%1，〔h〕无值，hmin 未校验"_s.arg(why)
+                                     : u"%1，hmin 未校验"_s.arg(why);
+}
+
+QString balancedBandText(const engine::PassingBand& balanced) {
+    if (balanced.isEmpty())
+        return u"各 ψ 按热平衡重取 tm 后，没有两项校验均满足的相对间隙"_s;
+    return u"各 ψ 按热平衡重取 tm 后，两项校验均满足：%1"_s.arg(bandText(balanced));
+}
+
 QString clearanceAnswer(const engine::ClearanceSweep& sweep,
                         const std::optional<engine::FitChoice>& fits) {
     const QString recommended = u"推荐范围 %1"_s.arg(recommendedText(sweep.recommended));
+    if (!sweep.filmNotMade.isEmpty())
+        return u"%1：不给出校验通过的相对间隙，也不选配合（%2）"_s.arg(
+            filmNotMadeText(sweep.filmNotMade), recommended);
+    const QString fitText = [&fits] {
+        if (!fits)
+            return QString();
+        if (const engine::FitCandidate* fit = fits->chosenFit())
+            return u"；按校验选配合 %1：%2"_s.arg(fits::fitName(fit->fit), fits->reason);
+        return u"；没有配合的间隙全在热平衡后的通过范围内且两端均满足"_s;
+    }();
     if (sweep.band.isEmpty()) {
         const bool computed =
             std::any_of(sweep.points.cbegin(), sweep.points.cend(),
@@ -120,6 +142,8 @@ QString clearanceAnswer(const engine::ClearanceSweep& sweep,
             psiText(sweep.band.searchedFrom), psiText(sweep.band.searchedTo), recommended);
         if (const QString remedy = remedyWhereNothingPasses(sweep); !remedy.isEmpty())
             answer += u"；"_s + remedy;
+        if (fits && sweep.balanceUnavailable.isEmpty())
+            answer += u"；"_s + balancedBandText(sweep.balancedBand) + fitText;
         return answer;
     }
     const engine::PassingSpan& first = sweep.band.spans.first();
@@ -130,12 +154,11 @@ QString clearanceAnswer(const engine::ClearanceSweep& sweep,
                          ? u"ψ 在 %1～%2 之间两项校验均满足（%3）"_s.arg(
                                psiText(first.from), psiText(first.to), recommended)
                          : u"两项校验均满足：%1（%2）"_s.arg(bandText(sweep.band), recommended);
-    if (fits) {
-        if (const engine::FitCandidate* fit = fits->chosenFit())
-            answer += u"；按校验选配合 %1"_s.arg(fits::fitName(fit->fit));
-        else
-            answer += u"；没有配合的间隙全在此范围内"_s;
-    }
+    if (fits)
+        answer += u"；"_s +
+                  (sweep.balanceUnavailable.isEmpty() ? balancedBandText(sweep.balancedBand)
+                                                      : sweep.balanceUnavailable) +
+                  fitText;
     return answer;
 }
 
@@ -149,11 +172,12 @@ QString describePoint(const engine::ClearanceSweep& sweep, const engine::SweepPo
                               ? u"%1 ℃"_s.arg(formatSignificant(*point.inletTemperature, 4))
                               : u"—"_s;
     return u"ψ=%1：hmin=%2（〔h〕=%3），t1=%4，%5"_s.arg(psiText(point.clearanceRatio), film,
-                                                         permissible, inlet, pointVerdict(point));
+                                                         permissible, inlet,
+                                                         pointVerdict(point, sweep.filmNotMade));
 }
 
-QString pointVerdict(const engine::SweepPoint& point) {
-    return checksVerdict(point.filmPasses, point.inletTemperaturePasses);
+QString pointVerdict(const engine::SweepPoint& point, const QString& filmNotMade) {
+    return checksVerdict(point.filmPasses, point.inletTemperaturePasses, filmNotMade);
 }
 
 QString psiText(double clearanceRatio) {

@@ -324,13 +324,17 @@ void paintDesignMap(QPainter& painter, const QRectF& area, const engine::DesignM
 
 QString designMapAnswer(const engine::DesignMap& map, const DesignMapMarks& marks) {
     const std::optional<Extent> extent = regionExtent(map);
-    QString said = extent ? u"两项校验均满足的区域在 ψ = %1～%2、tm = %3～%4 ℃ 之内"_s.arg(
-                                psiText(extent->psiLow), psiText(extent->psiHigh),
-                                temperatureText(extent->tmLow), temperatureText(extent->tmHigh))
-                          : u"在所作范围内没有同时满足两项校验的 ψ 与 tm"_s;
-    if (marks.designClearance && marks.designPoint) {
+    QString said = !map.filmNotMade.isEmpty()
+                       ? filmNotMadeText(map.filmNotMade) + u"，不给出两项校验均满足的区域"_s
+                   : extent ? u"两项校验均满足的区域在 ψ = %1～%2、tm = %3～%4 ℃ 之内"_s.arg(
+                                  psiText(extent->psiLow), psiText(extent->psiHigh),
+                                  temperatureText(extent->tmLow), temperatureText(extent->tmHigh))
+                            : u"在所作范围内没有同时满足两项校验的 ψ 与 tm"_s;
+    // Without [h] there is no region for the design to lie in or out of.
+    if (marks.designClearance && marks.designPoint && map.filmNotMade.isEmpty()) {
         const engine::TemperaturePoint& p = *marks.designPoint;
-        const QString verdict = checksVerdict(p.filmPasses, p.inletTemperaturePasses);
+        const QString verdict =
+            checksVerdict(p.filmPasses, p.inletTemperaturePasses, map.filmNotMade);
         said += u"；本设计（ψ=%1，tm=%2 ℃）%3"_s.arg(
             psiText(*marks.designClearance), temperatureText(p.meanTemperature),
             p.passes() ? u"在区域内"_s : u"不在区域内（%1）"_s.arg(verdict));
@@ -341,11 +345,12 @@ QString designMapAnswer(const engine::DesignMap& map, const DesignMapMarks& mark
 QString describeMapCell(const engine::DesignMap& map, int column, int row) {
     if (column < 0 || row < 0 || column >= map.columns || row >= map.rows)
         return {};
-    return describeMapPoint(map.permissibleFilm, map.psiAt(column), map.at(column, row));
+    return describeMapPoint(map.permissibleFilm, map.psiAt(column), map.at(column, row),
+                            map.filmNotMade);
 }
 
 QString describeMapPoint(std::optional<double> permissibleFilm, double clearanceRatio,
-                         const engine::TemperaturePoint& point) {
+                         const engine::TemperaturePoint& point, const QString& filmNotMade) {
     const auto value = [](const std::optional<double>& v, const QString& unit) {
         return v ? u"%1 %2"_s.arg(formatSignificant(*v, 4), unit) : u"—"_s;
     };
@@ -353,7 +358,7 @@ QString describeMapPoint(std::optional<double> permissibleFilm, double clearance
         psiText(clearanceRatio), temperatureText(point.meanTemperature),
         value(point.filmThickness, u"μm"_s), value(permissibleFilm, u"μm"_s),
         value(point.inletTemperature, u"℃"_s),
-        checksVerdict(point.filmPasses, point.inletTemperaturePasses));
+        checksVerdict(point.filmPasses, point.inletTemperaturePasses, filmNotMade));
 }
 
 } // namespace bearing::pictures

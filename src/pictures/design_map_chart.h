@@ -82,6 +82,6 @@ QString designMapAnswer(const engine::DesignMap& map, const DesignMapMarks& mark
 QString describeMapCell(const engine::DesignMap& map, int column, int row);
 // The same for a design at ψ.
 QString describeMapPoint(std::optional<double> permissibleFilm, double clearanceRatio,
-                         const engine::TemperaturePoint& point);
+                         const engine::TemperaturePoint& point, const QString& filmNotMade = {});
 
 } // namespace bearing::pictures

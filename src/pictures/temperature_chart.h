@@ -67,8 +67,10 @@ const engine::TemperaturePoint* nearestTemperature(const engine::TemperatureSwee
                                                    double meanTemperature);
 
 // What the two checks say at a point: "均满足", which of them fails ("hmin 不满足", "t1 不满足",
-// "两项均不满足"), or "无法校验" where either could not be made.
-QString checksVerdict(std::optional<bool> filmPasses, std::optional<bool> inletPasses);
+// "两项均不满足"), or "无法校验" where either could not be made. Where [h] has no value, the film
+// check is said not to be made and why ("缺少 S，hmin 未校验，t1 满足").
+QString checksVerdict(std::optional<bool> filmPasses, std::optional<bool> inletPasses,
+                      const QString& filmNotMade = {});
 
 // tm as the pictures and the sheet write it: to a tenth of a degree at most.
 QString temperatureText(double meanTemperature);

@@ -1,3 +1,4 @@
+#include "clearance_chart.h"
 #include "numbers.h"
 #include "paper_numbers.h"
 #include "temperature_chart.h"
@@ -68,7 +69,9 @@ QString temperatureAnswer(const engine::TemperatureSweep& sweep) {
                        temperatureText(*sweep.balanced), onPaper(engine::balanceInletTemperature))
                  : noBalanceText(sweep));
     const QList<std::pair<double, double>> spans = passingTemperatures(sweep);
-    if (spans.isEmpty()) {
+    if (!sweep.filmNotMade.isEmpty()) {
+        said << filmNotMadeText(sweep.filmNotMade) + u"，不给出两项校验均满足的油温"_s;
+    } else if (spans.isEmpty()) {
         said << u"在 tm = %1 内没有同时满足两项校验的油温"_s.arg(spanText(sweep.from, sweep.to));
     } else {
         QStringList parts;
@@ -94,7 +97,7 @@ QString describeTemperaturePoint(const engine::TemperatureSweep& sweep,
         temperatureText(point.meanTemperature), value(point.viscosity, u"mm²/s"_s),
         value(point.filmThickness, u"μm"_s), value(sweep.permissibleFilm, u"μm"_s),
         value(point.inletTemperature, u"℃"_s),
-        checksVerdict(point.filmPasses, point.inletTemperaturePasses));
+        checksVerdict(point.filmPasses, point.inletTemperaturePasses, sweep.filmNotMade));
 }
 
 const engine::TemperaturePoint* nearestTemperature(const engine::TemperatureSweep& sweep,
@@ -109,7 +112,12 @@ const engine::TemperaturePoint* nearestTemperature(const engine::TemperatureSwee
     return &*std::min_element(sweep.points.cbegin(), sweep.points.cend(), closer);
 }
 
-QString checksVerdict(std::optional<bool> filmPasses, std::optional<bool> inletPasses) {
+QString checksVerdict(std::optional<bool> filmPasses, std::optional<bool> inletPasses,
+                      const QString& filmNotMade) {
+    if (!filmPasses && !filmNotMade.isEmpty())
+        return u"%1，hmin 未校验，t1 %2"_s.arg(filmNotMade, !inletPasses   ? u"无法校验"_s
+                                                            : *inletPasses ? u"满足"_s
+                                                                           : u"不满足"_s);
     if (filmPasses.value_or(false) && inletPasses.value_or(false))
         return u"均满足"_s;
     if (!filmPasses || !inletPasses)

@@ -8,6 +8,8 @@
 #include "second_window.h"
 #include "verdicts.h"
 
+#include <QLocale>
+
 using namespace Qt::StringLiterals;
 
 namespace bearing::reopen {
@@ -27,6 +29,17 @@ Verdict pressCheck(Design& design, SilentDesktop& desktop, Form2Id button, Form2
     return {Verdict::State::NotMade, u"未校验"_s};
 }
 
+// S as its field takes it when typed: FormatNumber writes a large or small value with an
+// exponent ("2E+15"), which a typed field reads only to its leading number (2). The fixed form,
+// as long as it must be, reads back as the value given.
+std::optional<QString> typedForm(double value) {
+    for (const QString& text :
+         {FormatNumber(value), QString::number(value, 'f', QLocale::FloatingPointShortest)})
+        if (ReadNumber(text) == value)
+            return text;
+    return std::nullopt;
+}
+
 Verdict materialVerdict(const Design& design, const report::ReportTexts& texts) {
     const QString shown = design.form1.text(form1::materialVerdict);
     if (shown == engine::materialPassText)
@@ -44,6 +57,11 @@ Verdict materialVerdict(const Design& design, const report::ReportTexts& texts) 
 void chooseFit(CheckedReport& checked, const Design& design) {
     if (!checked.safetyFactor) {
         checked.fitNote = u"未推荐：配合按 hmin 校验选择，需要安全系数S（--safety-factor）"_s;
+        return;
+    }
+    if (const QString missing = engine::permissibleFilmMissing(inputsOf(design));
+        !missing.isEmpty()) {
+        checked.fitNote = u"未推荐：配合按 hmin 校验选择，%1，〔h〕无值"_s.arg(missing);
         return;
     }
     const std::optional<engine::ClearanceStudy> study =
@@ -90,18 +108,35 @@ CheckedReport checkReport(const QString& path, std::optional<double> safetyFacto
     second_window::attach(design);
     checked.opened = report::enterReport(design, checked.texts);
     checked.material = materialVerdict(design, checked.texts);
-    if (safetyFactor) {
-        design.form2.edit(form2::safetyFactor, FormatNumber(*safetyFactor));
-        checked.film =
-            pressCheck(design, desktop, form2::checkFilm, form2::filmVerdict, engine::filmPassText);
-    } else {
-        checked.film = {Verdict::State::NotMade,
-                        u"未校验：报告中没有安全系数S（可用 --safety-factor 给出）"_s};
-    }
-    checked.inletTemperature = pressCheck(design, desktop, form2::checkInletTemperature,
-                                          form2::inletVerdict, engine::inletPassText);
+    const PressedChecks pressed = pressChecks(design, desktop, safetyFactor);
+    checked.film = pressed.film;
+    checked.inletTemperature = pressed.inletTemperature;
     chooseFit(checked, design);
     return checked;
+}
+
+PressedChecks pressChecks(Design& design, SilentDesktop& desktop,
+                          std::optional<double> safetyFactor) {
+    PressedChecks pressed;
+    const std::optional<QString> typed = safetyFactor ? typedForm(*safetyFactor) : std::nullopt;
+    if (typed)
+        design.form2.edit(form2::safetyFactor, *typed);
+    if (safetyFactor && !typed) {
+        pressed.film = {Verdict::State::NotMade, u"未校验：安全系数S=%1 无法按所给的值填入"_s.arg(
+                                                     FormatNumber(*safetyFactor))};
+    } else if (!safetyFactor) {
+        pressed.film = {Verdict::State::NotMade,
+                        u"未校验：报告中没有安全系数S（可用 --safety-factor 给出）"_s};
+    } else if (const QString missing = engine::permissibleFilmMissing(inputsOf(design));
+               !missing.isEmpty()) {
+        pressed.film = {Verdict::State::NotMade, u"未校验：%1，〔h〕无值"_s.arg(missing)};
+    } else {
+        pressed.film =
+            pressCheck(design, desktop, form2::checkFilm, form2::filmVerdict, engine::filmPassText);
+    }
+    pressed.inletTemperature = pressCheck(design, desktop, form2::checkInletTemperature,
+                                          form2::inletVerdict, engine::inletPassText);
+    return pressed;
 }
 
 int exitStatusOf(const QList<CheckedReport>& checked) {

@@ -43,6 +43,16 @@ struct CheckedReport {
 // a value of the program's choosing.
 CheckedReport checkReport(const QString& path, std::optional<double> safetyFactor);
 
+// The second window's two checks pressed on an entered report, as its user presses them: S put
+// in first where given. The film check is made only where [h] has a value (S, Rz1 and Rz2
+// given): the window would read an empty one as 0 and pass any film.
+struct PressedChecks {
+    Verdict film;
+    Verdict inletTemperature;
+};
+PressedChecks pressChecks(Design& design, SilentDesktop& desktop,
+                          std::optional<double> safetyFactor);
+
 // The check in words, a few lines a report; the same as one JSON object with the fields by
 // their readable names ("load", "filmThickness").
 QString checkText(const CheckedReport& checked);

@@ -3,6 +3,7 @@
 #include "calculation_sheet.h"
 #include "first_window.h"
 #include "numbers.h"
+#include "report_check.h"
 #include "report_file.h"
 #include "report_replay.h"
 #include "second_window.h"
@@ -20,11 +21,13 @@ std::optional<SheetFailure> writeSheetOfReport(const QString& reportPath, const 
     if (const report::ReportError* error = std::get_if<report::ReportError>(&read))
         return SheetFailure{true, u"无法读取报告 %1：%2"_s.arg(reportPath, error->reason)};
     Design design;
+    SilentDesktop desktop;
+    design.desktop = &desktop;
     first_window::attach(design);
     second_window::attach(design);
     report::enterReport(design, std::get<report::ReportTexts>(read));
-    if (safetyFactor)
-        design.form2.edit(form2::safetyFactor, FormatNumber(*safetyFactor));
+    // No window is behind this sheet: its checks are pressed here, as --check presses them.
+    pressChecks(design, desktop, safetyFactor);
     const std::optional<QByteArray> pdf =
         report::calculationSheetPdf(report::calculationSheet(design, QDate::currentDate()));
     if (!pdf)

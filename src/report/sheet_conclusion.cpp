@@ -98,13 +98,16 @@ QString fitSentence(const Outcomes& fit, const std::optional<engine::ClearanceSt
     if (!study || !study->fits)
         return {};
     const engine::FitChoice& choice = *study->fits;
+    if (!choice.notMade.isEmpty())
+        return u"%1，未选择配合。"_s.arg(pictures::filmNotMadeText(choice.notMade));
     if (const engine::FitCandidate* chosen = choice.chosenFit())
-        return u"按校验选用配合 %1，其最小、最大间隙处的两项校验均满足。"_s.arg(
-            fits::fitName(chosen->fit));
-    QString said = study->sweep.band.isEmpty()
-                       ? u"没有同时满足两项校验的相对间隙，也就没有可选的配合。"_s
-                       : u"没有一个配合的间隙全在校验通过的范围（%1）内"_s.arg(
-                             pictures::bandInMillimetres(study->sweep.band, choice.diameterMm));
+        return u"按校验选用配合 %1（%2），其最小、最大间隙处各按热平衡油温校验均满足。"_s.arg(
+            fits::fitName(chosen->fit), choice.reason);
+    const engine::PassingBand& balanced = study->sweep.balancedBand;
+    QString said = balanced.isEmpty()
+                       ? u"热平衡后没有同时满足两项校验的相对间隙，也就没有可选的配合。"_s
+                       : u"没有一个配合的间隙全在热平衡后的通过范围（%1）内且两端均满足"_s.arg(
+                             pictures::bandInMillimetres(balanced, choice.diameterMm));
     if (const engine::FitCandidate* closest = choice.closestFit()) {
         QStringList findings;
         if (!fit.failed.isEmpty())
@@ -180,7 +183,8 @@ void conclude(CalculationSheet& sheet, const Design& design, const ReadingChecks
     if (const std::optional<SheetLine> balance = balanceLine(design, studies.temperatures))
         sheet.conclusion.lines.append(*balance);
     // No fit to choose is a failure of the fit section, whatever its closest fit's ends say.
-    const bool noFit = study && study->fits && !study->fits->chosenFit();
+    const bool noFit =
+        study && study->fits && study->fits->notMade.isEmpty() && !study->fits->chosenFit();
     sheet.overall = worse(own.verdict(), noFit ? Verdict::Failed : fit.verdict());
     sheet.summary = designSentence(own, design) + fitSentence(fit, study);
     // A check made on a value read wrong proves nothing: say which.

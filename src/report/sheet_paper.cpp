@@ -63,7 +63,18 @@ QString keepTogether(QString text) {
     const auto han = [](QChar c) { return c.script() == QChar::Script_Han; };
     QString joined;
     joined.reserve(text.size() + text.size() / 2);
+    // A range of numbers ("0.036～0.093") is one value: it keeps its two ends together.
+    const auto inRange = [&text](qsizetype i) {
+        return text.at(i) == u'～' && i > 0 && i + 1 < text.size() && text.at(i - 1).isDigit() &&
+               (text.at(i + 1).isDigit() || text.at(i + 1) == u'-' || text.at(i + 1) == u'.');
+    };
     for (qsizetype i = 0; i < text.size();) {
+        if (inRange(i)) {
+            joined += QChar(0x2060);
+            joined += text.at(i++);
+            joined += QChar(0x2060);
+            continue;
+        }
         qsizetype end = i;
         while (end < text.size() && han(text.at(end)))
             ++end;

@@ -58,38 +58,29 @@ QString clearanceRange(const FitCandidate& c) {
     return u"%1～%2"_s.arg(threeDecimals(c.smallestMm), threeDecimals(c.largestMm));
 }
 
-// The film where table 5 has nothing to read because ε < 0.3 there: ε below its first column,
-// so hmin lies above the film at that ε.
-std::optional<double> filmBoundWhereLightlyLoaded(const SweepPoint& p, double diameterMm) {
-    if (!p.lightlyLoaded)
-        return std::nullopt;
-    const QStringList& columns =
-        readings::tableData(readings::CoefficientTable::LoadCoefficient).columns;
-    const double firstColumn = ReadNumber(columns.first());
-    return engine::filmThickness(p.clearanceRatio, diameterMm, firstColumn);
+// How a fit's end came out once the heat balance is closed there, kept short for a narrow
+// column: the balanced tm and hmin, marked where hmin falls short ("50.1 ℃/31.94 μm",
+// "43 ℃/17.2 μm<〔h〕"), or how the balance misses ("t1 均高于 40 ℃").
+QString balancedCell(const FitEnd& end) {
+    if (!end.balanced)
+        return missingValue;
+    const engine::BalancedPoint& b = *end.balanced;
+    if (!b.balanced())
+        return b.miss ? u"t1 均%1 %2 ℃"_s.arg(*b.miss == engine::InletMiss::TooWarm ? u"高于"_s
+                                                                                    : u"低于"_s,
+                                              onPaper(engine::balanceInletTemperature))
+                      : u"无法求出"_s;
+    const QString tm = u"%1 ℃"_s.arg(pictures::temperatureText(*b.meanTemperature));
+    if (!b.point.filmThickness || !b.point.filmPasses)
+        return tm + u"/无法校验"_s;
+    return u"%1/%2 μm%3"_s.arg(tm, onPaper(*b.point.filmThickness),
+                               *b.point.filmPasses ? QString() : u"<〔h〕"_s);
 }
 
-// How a fit's end came out, in a table cell: "满足", what fails ("t1=47.06 ℃>45 ℃"), or why it
-// could not be checked.
-QString endCell(const FitEnd& end) {
-    const SweepPoint& p = end.point;
-    if (!p.checked())
-        return p.lightlyLoaded ? u"ε<0.3，无法查表"_s : u"无法校验"_s;
-    if (p.passes())
-        return u"满足"_s;
-    QStringList fails;
-    if (!*p.filmPasses)
-        fails << u"hmin=%1 μm<〔h〕"_s.arg(onPaper(*p.filmThickness));
-    if (const auto miss = engine::inletMiss(*p.inletTemperature))
-        fails << u"t1=%1 ℃%2%3 ℃"_s.arg(
-            onPaper(*p.inletTemperature), *miss == engine::InletMiss::TooWarm ? u">"_s : u"<"_s,
-            FormatNumber(*miss == engine::InletMiss::TooWarm ? engine::warmestInletC
-                                                             : engine::coolestInletC));
-    return fails.join(u'，');
-}
-
+// The candidates side by side by their clearances and their ends; the limits of the hole and
+// the shaft are given where a fit is chosen, on its own line, as the drawing takes them.
 SheetTable candidatesTable(const engine::FitChoice& choice) {
-    SheetTable table{{u"配合"_s, u"孔"_s, u"轴"_s, u"间隙/mm"_s, u"最小间隙处"_s, u"最大间隙处"_s},
+    SheetTable table{{u"配合"_s, u"间隙/mm"_s, u"最小间隙处 tm/hmin"_s, u"最大间隙处 tm/hmin"_s},
                      {}};
     for (qsizetype i : choice.listed()) {
         const FitCandidate& c = choice.candidates.at(i);
@@ -98,12 +89,8 @@ SheetTable candidatesTable(const engine::FitChoice& choice) {
             name += u"（选用）"_s;
         else if (choice.closest == i)
             name += u"（最接近）"_s;
-        table.rows << QStringList{name,
-                                  holeOf(c),
-                                  shaftOf(c),
-                                  clearanceRange(c),
-                                  endCell(c.smallest),
-                                  endCell(c.largest)};
+        table.rows << QStringList{name, clearanceRange(c), balancedCell(c.smallest),
+                                  balancedCell(c.largest)};
     }
     return table;
 }
@@ -112,12 +99,6 @@ SheetTable candidatesTable(const engine::FitChoice& choice) {
 QString endPlace(const QString& which, const FitEnd& end) {
     return u"%1 Δ=%2 mm，ψ=Δ/d=%3"_s.arg(which, threeDecimals(end.clearanceMm),
                                          onPaper(end.point.clearanceRatio));
-}
-
-QString epsilonOf(const SweepPoint& p) {
-    return p.eccentricity
-               ? u"ε≈%1"_s.arg(FormatNumber(*p.eccentricity, maskOf(form2::epsilonPanelResult)))
-               : missingValue;
 }
 
 SheetLine checkLine(const QString& name, const QString& condition, Verdict verdict,
@@ -132,70 +113,40 @@ SheetLine checkLine(const QString& name, const QString& condition, Verdict verdi
     return line;
 }
 
-// Why nothing can be read where the bearing is lightly loaded.
-QString lightLoadReason(const SweepPoint& p) {
-    return u"此处 CF=%1 小于表五该行的最小值，ε<0.3，轴承载荷很轻，表中无值可查"_s.arg(
-        onPaper(p.loadCoefficient.value_or(0)));
-}
-
-// Why a check at a fit's end cannot be made.
-QString whyNotChecked(const SweepPoint& p) {
-    if (p.lightlyLoaded)
-        return lightLoadReason(p);
-    return p.offTable.isEmpty() ? u"按当前数据无法计算"_s : p.offTable;
-}
-
-SheetLine filmAtEnd(const QString& which, const FitEnd& end, double diameterMm) {
-    const SweepPoint& p = end.point;
-    const QString name = u"%1时油膜校验"_s.arg(which);
+// A fit's end checked as the balanced design: the heat balance closed at its ψ (t1 = 40 ℃, the
+// middle of the range) and the film at that tm.
+SheetLine balancedAtEnd(const QString& which, const FitEnd& end,
+                        std::optional<double> permissibleFilm) {
+    const QString name = u"%1处校验"_s.arg(which);
     QString condition = endPlace(which, end);
-    if (p.filmThickness && p.permissibleFilm) {
-        const bool ok = *p.filmPasses;
-        condition += u"：%1，hmin = %2 μm %3 〔h〕 = %4 μm，%5"_s.arg(
-            epsilonOf(p), onPaper(*p.filmThickness), ok ? u"≥"_s : u"<"_s,
-            onPaper(*p.permissibleFilm), holds(ok));
-        return ok ? checkLine(name, condition, Verdict::Passed, u"满足"_s)
-                  : checkLine(name, condition, Verdict::Failed,
-                              u"不满足，应另选配合或重新选择相对间隙ψ"_s);
+    if (!end.balanced)
+        return checkLine(name, condition, Verdict::NotChecked, u"未校验"_s);
+    const engine::BalancedPoint& b = *end.balanced;
+    if (!b.balanced()) {
+        if (!b.miss)
+            return checkLine(name, condition, Verdict::NotChecked, u"未校验"_s,
+                             b.offTable.isEmpty() ? u"t1 在 40 ℃ 附近无值，求不出热平衡"_s
+                                                  : b.offTable);
+        condition += u"：在油的粘温线范围内 t1 均%1 %2 ℃，热平衡不成立"_s.arg(
+            *b.miss == engine::InletMiss::TooWarm ? u"高于"_s : u"低于"_s,
+            onPaper(engine::balanceInletTemperature));
+        return checkLine(name, condition, Verdict::Failed,
+                         u"不满足：%1"_s.arg(engine::inletMissText(*b.miss)));
     }
-    // Lightly loaded: ε lies below 0.3, so hmin lies above its value at ε = 0.3.
-    if (const auto bound = filmBoundWhereLightlyLoaded(p, diameterMm);
-        bound && p.permissibleFilm && *bound >= *p.permissibleFilm) {
-        condition += u"：ε<0.3，hmin > ψ·1000·d·(1-0.3)/2 = %1 μm ≥ 〔h〕 = %2 μm，满足"_s.arg(
-            onPaper(*bound), onPaper(*p.permissibleFilm));
-        return checkLine(name, condition, Verdict::Passed, u"满足"_s);
-    }
-    return checkLine(name, condition, Verdict::NotChecked, u"未校验"_s, whyNotChecked(p));
-}
-
-SheetLine inletAtEnd(const QString& which, const FitEnd& end, const engine::ClearanceSweep& sweep) {
-    const SweepPoint& p = end.point;
-    const QString name = u"%1时进油温度校验"_s.arg(which);
-    QString condition = endPlace(which, end);
-    // Lightly loaded, t1 cannot be worked out; the way it goes towards this end may still
-    // tell how the end comes out.
-    if (!p.inletTemperature && p.lightlyLoaded) {
-        QString note = lightLoadReason(p);
-        const std::optional<engine::InletTrend> trend =
-            engine::inletTrendAt(sweep, p.clearanceRatio);
-        if (trend)
-            note += u"；t1 随 ψ 趋近此端而%1，在表五边界 ψ=%2 处为 %3 ℃"_s.arg(
-                trend->fallingTowards ? u"降低"_s : u"升高"_s, onPaper(trend->clearanceRatio),
-                onPaper(trend->inletTemperature));
-        if (trend && trend->miss)
-            return checkLine(
-                name, condition, Verdict::Failed,
-                u"按 t1 的变化趋势判断不满足：%1"_s.arg(engine::inletRemedy(*trend->miss)), note);
-        return checkLine(name, condition, Verdict::NotChecked, u"未校验"_s, note);
-    }
-    if (!p.inletTemperature)
-        return checkLine(name, condition, Verdict::NotChecked, u"未校验"_s, whyNotChecked(p));
-    const std::optional<engine::InletMiss> miss = engine::inletMiss(*p.inletTemperature);
-    condition += u"：%1，t1 = %2 ℃，%3 %4"_s.arg(epsilonOf(p), onPaper(*p.inletTemperature),
-                                                 inletTemperatureRange(), holds(!miss));
-    return miss ? checkLine(name, condition, Verdict::Failed,
-                            u"不满足：%1"_s.arg(engine::inletRemedy(*miss)))
-                : checkLine(name, condition, Verdict::Passed, u"满足"_s);
+    const engine::TemperaturePoint& p = b.point;
+    condition += u"：热平衡 tm≈%1 ℃（t1=%2 ℃）"_s.arg(
+        pictures::temperatureText(*b.meanTemperature),
+        p.inletTemperature ? onPaper(*p.inletTemperature) : missingValue);
+    if (!p.filmThickness || !p.filmPasses)
+        return checkLine(name, condition, Verdict::NotChecked, u"未校验"_s,
+                         p.offTable.isEmpty() ? u"按当前数据无法计算 hmin"_s : p.offTable);
+    const bool ok = *p.filmPasses;
+    condition += u"，hmin = %1 μm %2 〔h〕 = %3 μm，%4"_s.arg(
+        onPaper(*p.filmThickness), ok ? u"≥"_s : u"<"_s,
+        permissibleFilm ? onPaper(*permissibleFilm) : missingValue, holds(ok));
+    return ok ? checkLine(name, condition, Verdict::Passed, u"满足"_s)
+              : checkLine(name, condition, Verdict::Failed,
+                          u"不满足，应另选配合或重新选择相对间隙ψ"_s);
 }
 
 // What the range manufacture must hold gives for this ψ, since for most ψ it lies wholly above
@@ -228,13 +179,32 @@ void clearanceLines(SheetSection& section, const engine::Results& results, doubl
                   << choiceLine(u"说明"_s, rangeRemark(psi));
     if (!study)
         return;
-    const engine::PassingBand& band = study->sweep.band;
+    const engine::ClearanceSweep& sweep = study->sweep;
+    if (!sweep.filmNotMade.isEmpty()) {
+        SheetLine line = choiceLine(u"校验通过范围"_s, u"未给出"_s,
+                                    pictures::filmNotMadeText(sweep.filmNotMade));
+        line.verdict = Verdict::NotChecked;
+        section.lines << line;
+        return;
+    }
+    const auto bandWords = [diameterMm](const engine::PassingBand& band) {
+        return band.isEmpty() ? u"没有同时满足两项校验的相对间隙"_s
+                              : u"%1，即 %2"_s.arg(pictures::bandText(band),
+                                                   pictures::bandInMillimetres(band, diameterMm));
+    };
+    section.lines << choiceLine(u"校验通过范围"_s, bandWords(sweep.band),
+                                u"各 ψ 均按初取的 tm=%1 ℃ 计算，ε、Cμ、Cq 逐点按程序查表"_s.arg(
+                                    onPaper(sweep.meanTemperature)));
+    if (!sweep.balanceUnavailable.isEmpty()) {
+        section.lines << choiceLine(u"热平衡后通过范围"_s, u"未给出"_s,
+                                    sweep.balanceUnavailable + u"；配合按初取油温下的范围选择"_s);
+        return;
+    }
     section.lines << choiceLine(
-        u"校验通过范围"_s,
-        band.isEmpty() ? u"没有同时满足两项校验的相对间隙"_s
-                       : u"%1，即 %2"_s.arg(pictures::bandText(band),
-                                            pictures::bandInMillimetres(band, diameterMm)),
-        u"按程序查表所得 ε、Cμ、Cq 逐点计算 hmin 与 t1"_s);
+        u"热平衡后通过范围"_s, bandWords(sweep.balancedBand),
+        u"各 ψ 重取 tm 使 t1=%1 ℃ 达到热平衡，再校验 hmin ≥ 〔h〕；配合按此范围选择，"
+        u"下表两端给出各自热平衡时的 tm 与 hmin，hmin 不足者标 <〔h〕"_s.arg(
+            onPaper(engine::balanceInletTemperature)));
 }
 
 // The fit chosen with its four end checks; or, where none passes, the plain word and the fit
@@ -242,18 +212,27 @@ void clearanceLines(SheetSection& section, const engine::Results& results, doubl
 void choiceLines(SheetSection& section, const engine::ClearanceStudy& study) {
     const engine::FitChoice& choice = *study.fits;
     const double d = choice.diameterMm;
+    if (!choice.notMade.isEmpty()) {
+        SheetLine none = choiceLine(
+            u"选用配合"_s, u"未选择"_s,
+            u"配合按 hmin 校验选择，%1"_s.arg(pictures::filmNotMadeText(choice.notMade)));
+        none.verdict = Verdict::NotChecked;
+        section.lines << none;
+        return;
+    }
+    const engine::PassingBand& balanced = study.sweep.balancedBand;
     const FitCandidate* fit = choice.chosenFit();
     if (fit) {
         section.lines << choiceLine(
             u"选用配合"_s, fitOnDrawing(*fit, d),
-            u"间隙 %1 mm 全在校验通过的范围内，两端均满足；"
-            u"在这样的配合中公差最宽，最为经济"_s.arg(clearanceRange(*fit)));
+            u"间隙 %1 mm 全在热平衡后的通过范围内，两端各按其热平衡油温校验均满足；%2"_s.arg(
+                clearanceRange(*fit), choice.reason));
     } else {
-        SheetLine none = choiceLine(u"选用配合"_s, u"无满足要求的配合"_s,
-                                    study.sweep.band.isEmpty()
-                                        ? u"没有同时满足两项校验的间隙"_s
-                                        : u"没有一个配合的间隙全在 %1 之内"_s.arg(
-                                              pictures::bandInMillimetres(study.sweep.band, d)));
+        SheetLine none =
+            choiceLine(u"选用配合"_s, u"无满足要求的配合"_s,
+                       balanced.isEmpty() ? u"热平衡后没有同时满足两项校验的间隙"_s
+                                          : u"没有一个配合的间隙全在 %1 之内且两端均满足"_s.arg(
+                                                pictures::bandInMillimetres(balanced, d)));
         none.verdict = Verdict::Failed;
         section.lines << none;
         fit = choice.closestFit();
@@ -261,12 +240,10 @@ void choiceLines(SheetSection& section, const engine::ClearanceStudy& study) {
             return;
         section.lines << choiceLine(
             u"最接近的配合"_s, fitOnDrawing(*fit, d),
-            u"间隙 %1 mm，与校验通过的范围重叠最多；两端校验如下"_s.arg(clearanceRange(*fit)));
+            u"间隙 %1 mm，与热平衡后的通过范围重叠最多；两端校验如下"_s.arg(clearanceRange(*fit)));
     }
-    section.lines << filmAtEnd(u"最小间隙"_s, fit->smallest, d)
-                  << filmAtEnd(u"最大间隙"_s, fit->largest, d)
-                  << inletAtEnd(u"最小间隙"_s, fit->smallest, study.sweep)
-                  << inletAtEnd(u"最大间隙"_s, fit->largest, study.sweep);
+    section.lines << balancedAtEnd(u"最小间隙"_s, fit->smallest, study.sweep.permissibleFilm)
+                  << balancedAtEnd(u"最大间隙"_s, fit->largest, study.sweep.permissibleFilm);
 }
 
 // The tm picture and the design map after the clearance picture, each with the sentence it

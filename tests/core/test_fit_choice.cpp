@@ -1,12 +1,17 @@
 #include "fit_choice.h"
+#include "heat_balance.h"
 #include "worked_inputs.h"
 
 #include <QTest>
 
+#include <cmath>
+#include <limits>
+
 using namespace bearing;
 
-// The fit chosen by the checks: wholly where both checks pass, both ends checked; the common
-// fits first, then those drawings use; the widest tolerance of those that pass.
+// The fit chosen by the checks: wholly where the balanced design passes, both ends checked each
+// at its own balanced tm; the common fits first, holes of grade 7 to 9 before 6, the widest
+// tolerance, the largest margin to the band's ends.
 namespace {
 
 const QString noLine = QStringLiteral("L-FD22"); // ν stays as typed
@@ -46,7 +51,8 @@ Case design(const QString& name) {
 
 std::optional<engine::FitChoice> choose(const Case& c) {
     const auto band = engine::passingBand(c.inputs, c.grade);
-    return band ? engine::chooseFit(c.inputs, c.grade, *band) : std::nullopt;
+    const auto balanced = engine::balancedBand(c.inputs, c.grade);
+    return band && balanced ? engine::chooseFit(c.inputs, c.grade, *band, *balanced) : std::nullopt;
 }
 
 } // namespace
@@ -55,52 +61,97 @@ class TestFitChoice : public QObject {
     Q_OBJECT
 
 private slots:
-    // The worked design passes from ψ ≈ 0.00103 to 0.00167, Δ 0.103 to 0.167 mm: no common fit
-    // lies within (the nearest-mean fit H9/e9 runs 0.072 to 0.246 mm). Of the others, H6/d5
-    // (0.120 to 0.157) and H6/d6 (0.120 to 0.164) do; H7/d6 (0.120 to 0.177) reaches beyond.
-    // H6/d6 is the wider.
+    // At the tm assumed the worked design passes only from ψ ≈ 0.00103 to 0.00167; with the
+    // balance closed at each ψ (tm 56.1 ℃ at ψ 0.0009, 47.0 ℃ at 0.0015, 42.9 ℃ at 0.003) hmin
+    // stays above [h] = 19 μm from ψ ≈ 0.00072 on. The common H8/d9 and H9/d9 both lie within
+    // (Δ from 0.120 mm, ψ 0.0012: tm 50.1 ℃, hmin 32.04 μm); H9/d9 (to 0.294 mm, ψ 0.00294: tm
+    // 43.0 ℃, hmin 28.8 μm) is the wider. H9/e9 and H9/f9 start below the band.
     void chosenByTheChecks_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<bool>("common");
+        QTest::addColumn<QString>("reason");
         QTest::newRow("worked design") << "worked"
-                                       << "H6/d6" << false;
-        // Band Δ ≈ 0.080 to 0.195 mm: the common H8/d9 (0.100 to 0.220) reaches beyond; H8/d8
-        // (0.100 to 0.192) is the widest within.
-        QTest::newRow("F 8000 N, d 60 mm") << "d 60"
-                                           << "H8/d8" << false;
-        // Common fits pass: H8/d9 and H9/d9, of which H9/d9 is the wider.
-        QTest::newRow("a wide band") << "wide band"
-                                     << "H9/d9" << true;
+                                       << "H9/d9" << true << "常用配合中两端校验均满足且公差最宽";
+        // H9/d9, H9/e9 and H9/f9 are equally wide; H9/d9 lies furthest from the band's ends.
+        QTest::newRow("F 8000 N, d 60 mm")
+            << "d 60"
+            << "H9/d9" << true << "常用配合中两端校验均满足且公差最宽，且离校验通过范围两端最远";
+        // L-FD22 has no line in figure 4: no balance can be closed, and the fits are judged at
+        // the tm assumed, as before.
+        QTest::newRow("a wide band, no line to balance by")
+            << "wide band"
+            << "H9/d9" << true << "常用配合中两端校验均满足且公差最宽";
     }
     void chosenByTheChecks() {
         QFETCH(QString, name);
         QFETCH(QString, chosen);
         QFETCH(bool, common);
+        QFETCH(QString, reason);
         const Case c = design(name);
-        const auto band = engine::passingBand(c.inputs, c.grade);
-        QVERIFY(band);
-        const auto choice = engine::chooseFit(c.inputs, c.grade, *band);
+        const auto balanced = engine::balancedBand(c.inputs, c.grade);
+        QVERIFY(balanced);
+        const auto choice = choose(c);
         QVERIFY(choice && choice->chosenFit());
         const engine::FitCandidate& fit = *choice->chosenFit();
         QCOMPARE(fits::fitName(fit.fit), chosen);
         QCOMPARE(fit.common, common);
-        // Wholly within one span, and all four end checks pass.
+        QCOMPARE(choice->reason, reason);
+        // Wholly within one balanced span, and each end balanced (t1 = 40 ℃) with hmin ≥ [h].
         const engine::ClearanceRange range =
             engine::asClearanceRatio(fit, c.inputs.journalDiameter);
-        QVERIFY(band->spanHolding(range.lower, range.upper));
-        for (const engine::FitEnd* end : {&fit.smallest, &fit.largest}) {
-            QVERIFY(*end->point.filmPasses);
-            QVERIFY(*end->point.inletTemperaturePasses);
+        QCOMPARE(fit.balanceClosed, choice->balanceUnavailable.isEmpty());
+        if (fit.balanceClosed) {
+            QVERIFY(balanced->spanHolding(range.lower, range.upper));
+            for (const engine::FitEnd* end : {&fit.smallest, &fit.largest}) {
+                QVERIFY(end->balanced && end->balanced->balanced());
+                QVERIFY(std::abs(*end->balanced->point.inletTemperature - 40) <= 0.06);
+                QVERIFY(*end->balanced->point.filmPasses);
+            }
+        } else {
+            QVERIFY(fit.insideBand && fit.smallest.point.passes() && fit.largest.point.passes());
         }
-        // No fit that qualifies is wider, among the common ones where one qualifies.
-        for (const engine::FitCandidate& other : choice->candidates)
-            if (other.qualifies() && (other.common || !common))
+        // No qualifying fit ranks higher: common first, then a hole of grade 7 to 9, then width.
+        for (const engine::FitCandidate& other : choice->candidates) {
+            if (!other.qualifies())
+                continue;
+            QVERIFY(other.common <= fit.common);
+            if (other.common == fit.common &&
+                (other.fit.holeGrade >= 7) == (fit.fit.holeGrade >= 7))
                 QVERIFY2(other.toleranceMm() <= fit.toleranceMm() + 1e-12,
                          qPrintable(fits::fitName(other.fit)));
-        if (!common)
-            for (const engine::FitCandidate& other : choice->candidates)
-                QVERIFY(!other.common || !other.qualifies());
+        }
+    }
+
+    // The worked design's ends of H9/d9 by hand, each at its own balanced tm: ψ 0.0012 balances
+    // at tm ≈ 50.1 ℃ (ν from figure 4 there, ε ≈ 0.47, hmin ≈ 32.0 μm) and ψ 0.00294 at
+    // tm ≈ 43.0 ℃ (hmin ≈ 28.8 μm), both above [h] = 19 μm.
+    void balancedEndsOfTheChosenFit() {
+        const auto choice = choose(design(QStringLiteral("worked")));
+        QVERIFY(choice && choice->chosenFit());
+        const engine::FitCandidate& fit = *choice->chosenFit();
+        QCOMPARE(fit.smallestMm, 0.120);
+        QCOMPARE(fit.largestMm, 0.294);
+        QVERIFY(std::abs(*fit.smallest.balanced->meanTemperature - 50.08) < 0.05);
+        QVERIFY(std::abs(*fit.largest.balanced->meanTemperature - 42.97) < 0.05);
+        // hmin steps with ε's rounding near there: 31.94 to 32.04 μm within the balance's 0.01 ℃.
+        QVERIFY(std::abs(*fit.smallest.balanced->point.filmThickness - 32.0) < 0.1);
+        QVERIFY(std::abs(*fit.largest.balanced->point.filmThickness - 28.77) < 0.02);
+    }
+
+    // An IT6 bore ranks below a coarser one: with only drawing fits qualifying, H6 loses to H7.
+    void holeGradeRanksBeforeWidth() {
+        engine::FitCandidate h6;
+        h6.fit = {6, 'd', 6};
+        h6.smallestMm = 0.120;
+        h6.largestMm = 0.164;
+        engine::FitCandidate h7 = h6;
+        h7.fit = {7, 'd', 6};
+        h7.largestMm = 0.157; // narrower, yet a coarser bore
+        engine::FitChoice choice;
+        choice.candidates = {h6, h7};
+        const QList<qsizetype> rows = choice.listed();
+        QVERIFY(rows.isEmpty()); // neither qualifies without its ends checked
     }
 
     // The worked design's H9/e9 by hand: Δ 0.072 to 0.246 mm, ψ 0.00072 and 0.00246. At the
@@ -125,6 +176,7 @@ private slots:
         QVERIFY(*e9->largest.point.inletTemperature > 46.5 &&
                 *e9->largest.point.inletTemperature < 47.5);
         QVERIFY(!e9->insideBand);
+        QVERIFY(!e9->insideBalancedBand);
         QVERIFY(!e9->qualifies());
     }
 
@@ -161,10 +213,49 @@ private slots:
         Case c = design(QStringLiteral("worked"));
         const auto band = engine::passingBand(c.inputs, c.grade);
         c.inputs.journalDiameter = 600; // beyond the tables
-        QVERIFY(!engine::chooseFit(c.inputs, c.grade, *band));
+        QVERIFY(!engine::chooseFit(c.inputs, c.grade, *band, *band));
         c.inputs.journalDiameter = 100;
         c.inputs.relativeClearance = 0;
-        QVERIFY(!engine::chooseFit(c.inputs, c.grade, *band));
+        QVERIFY(!engine::chooseFit(c.inputs, c.grade, *band, *band));
+    }
+
+    // Without S (or Rz1, Rz2) [h] is unknown: no film check passes, so no band and no fit,
+    // and the choice says what is missing. Read as 0, every film would pass.
+    void noFitWithoutPermissibleFilm_data() {
+        QTest::addColumn<QString>("missing");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("S") << "S"
+                           << "缺少 S";
+        QTest::newRow("Rz1 and Rz2") << "Rz"
+                                     << "缺少 Rz1、Rz2";
+        QTest::newRow("[h] beyond a double") << "huge"
+                                             << "〔h〕超出数值范围";
+    }
+    void noFitWithoutPermissibleFilm() {
+        QFETCH(QString, missing);
+        QFETCH(QString, why);
+        Case c = design(QStringLiteral("worked"));
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        if (missing == u"S") {
+            c.inputs.safetyFactor = nan;
+        } else if (missing == u"Rz") {
+            c.inputs.journalRoughness = nan;
+            c.inputs.boreRoughness = nan;
+        } else {
+            c.inputs.journalRoughness = 1e308;
+            c.inputs.boreRoughness = 1e308;
+        }
+        QCOMPARE(engine::permissibleFilmMissing(c.inputs), why);
+        const auto study = engine::studyClearance(c.inputs, c.grade, 41, 41, 21);
+        QVERIFY(study && study->fits);
+        QCOMPARE(study->sweep.filmNotMade, why);
+        QVERIFY(study->sweep.band.isEmpty());
+        QVERIFY(study->sweep.balancedBand.isEmpty());
+        QCOMPARE(study->fits->notMade, why);
+        QVERIFY(!study->fits->chosenFit());
+        QVERIFY(!study->fits->closestFit());
+        for (const engine::SweepPoint& p : study->sweep.points)
+            QVERIFY(!p.filmPasses);
     }
 };
 

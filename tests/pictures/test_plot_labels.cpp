@@ -284,7 +284,7 @@ private slots:
         QString texts; // in runs of one face each
         for (const Text& t : device.engine.texts)
             texts += t.text;
-        for (const QString& legend : {u"两项校验均满足"_s, u"H6/d6 的间隙范围"_s, u"本设计 ψ"_s})
+        for (const QString& legend : {u"两项校验均满足"_s, u"H9/d9 的间隙范围"_s, u"本设计 ψ"_s})
             QVERIFY2(texts.contains(legend), qPrintable(texts));
     }
 };

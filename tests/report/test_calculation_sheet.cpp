@@ -190,27 +190,28 @@ private slots:
             u"直径间隙：Δ = d·ψ = 0.15 mm"_s,
             u"间隙范围：Δmin～Δmax = 0.2063～0.2528 mm（制造应保证的直径间隙）"_s,
             u"说明：ψ=0.0015 时此式给出的范围整体大于 Δ（ψ > 0.001125 时皆然），不宜用来取舍配合；下面按配合两端间隙处的校验选择"_s,
-            u"校验通过范围：ψ = 0.00103～0.00167，即 Δ = 0.103～0.167 mm（按程序查表所得 ε、Cμ、Cq 逐点计算 hmin 与 t1）"_s,
-            u"配合｜孔｜轴｜间隙/mm｜最小间隙处｜最大间隙处"_s,
-            u"H7/f6｜H7(+0.035/0)｜f6(-0.036/-0.058)｜0.036～0.093｜ε<0.3，无法查表｜t1=30.26 ℃<35 ℃"_s,
-            u"H7/g6｜H7(+0.035/0)｜g6(-0.012/-0.034)｜0.012～0.069｜ε<0.3，无法查表｜ε<0.3，无法查表"_s,
-            u"H7/e8｜H7(+0.035/0)｜e8(-0.072/-0.126)｜0.072～0.161｜ε<0.3，无法查表｜满足"_s,
-            u"H8/f7｜H8(+0.054/0)｜f7(-0.036/-0.071)｜0.036～0.125｜ε<0.3，无法查表｜满足"_s,
-            u"H8/e8｜H8(+0.054/0)｜e8(-0.072/-0.126)｜0.072～0.180｜ε<0.3，无法查表｜t1=45.55 ℃>45 ℃"_s,
-            u"H8/d9｜H8(+0.054/0)｜d9(-0.120/-0.207)｜0.120～0.261｜满足｜t1=47.06 ℃>45 ℃"_s,
-            u"H9/d9｜H9(+0.087/0)｜d9(-0.120/-0.207)｜0.120～0.294｜满足｜t1=47.33 ℃>45 ℃"_s,
-            u"H9/e9｜H9(+0.087/0)｜e9(-0.072/-0.159)｜0.072～0.246｜ε<0.3，无法查表｜t1=46.91 ℃>45 ℃"_s,
-            u"H9/f9｜H9(+0.087/0)｜f9(-0.036/-0.123)｜0.036～0.210｜ε<0.3，无法查表｜t1=46.37 ℃>45 ℃"_s,
-            u"H6/d6（选用）｜H6(+0.022/0)｜d6(-0.120/-0.142)｜0.120～0.164｜满足｜满足"_s,
-            u"H6/d5｜H6(+0.022/0)｜d5(-0.120/-0.135)｜0.120～0.157｜满足｜满足"_s,
-            u"选用配合：φ100 H6(+0.022/0)/d6(-0.120/-0.142)（间隙 0.120～0.164 mm 全在校验通过的范围内，两端均满足；在这样的配合中公差最宽，最为经济）"_s,
-            u"最小间隙时油膜校验：最小间隙 Δ=0.120 mm，ψ=Δ/d=0.0012：ε≈0.466，hmin = 32.04 μm ≥ 〔h〕 = 19 μm，满足 → 满足"_s,
-            u"最大间隙时油膜校验：最大间隙 Δ=0.164 mm，ψ=Δ/d=0.00164：ε≈0.631，hmin = 30.28 μm ≥ 〔h〕 = 19 μm，满足 → 满足"_s,
-            u"最小间隙时进油温度校验：最小间隙 Δ=0.120 mm，ψ=Δ/d=0.0012：ε≈0.466，t1 = 39.87 ℃，35 ℃ ≤ t1 ≤ 45 ℃ 满足 → 满足"_s,
-            u"最大间隙时进油温度校验：最大间隙 Δ=0.164 mm，ψ=Δ/d=0.00164：ε≈0.631，t1 = 44.85 ℃，35 ℃ ≤ t1 ≤ 45 ℃ 满足 → 满足"_s,
-            u"曲线：ψ 在 0.00103～0.00167 之间两项校验均满足（推荐范围 0.0009～0.0015）；按校验选配合 H6/d6（按输入的 ν=20 mm²/s、tm=50 ℃ 计算，ε、Cμ、Cq 逐点查表五至表七）"_s,
+            u"校验通过范围：ψ = 0.00103～0.00167，即 Δ = 0.103～0.167 mm（各 ψ 均按初取的 tm=50 ℃ 计算，ε、Cμ、Cq 逐点按程序查表）"_s,
+            u"热平衡后通过范围：ψ ≥ 0.000724（算至 ψ=0.00605 仍满足），即 Δ ≥ 0.0724 mm（各 ψ 重取 tm 使 t1=40 ℃ 达到热平衡，再校验 hmin ≥ 〔h〕；配合按此范围选择，下表两端给出各自热平衡时的 tm 与 hmin，hmin 不足者标 <〔h〕）"_s,
+            u"配合｜间隙/mm｜最小间隙处 tm/hmin｜最大间隙处 tm/hmin"_s,
+            u"H7/f6｜0.036～0.093｜t1 均高于 40 ℃｜55.2 ℃/28.72 μm"_s,
+            u"H7/g6｜0.012～0.069｜无法求出｜t1 均高于 40 ℃"_s,
+            u"H7/e8｜0.072～0.161｜t1 均高于 40 ℃｜46.1 ℃/33.65 μm"_s,
+            u"H8/f7｜0.036～0.125｜t1 均高于 40 ℃｜49.3 ℃/32.26 μm"_s,
+            u"H8/e8｜0.072～0.180｜t1 均高于 40 ℃｜45.1 ℃/33.14 μm"_s,
+            u"H8/d9｜0.120～0.261｜50.1 ℃/31.94 μm｜43.3 ℃/30.31 μm"_s,
+            u"H9/d9（选用）｜0.120～0.294｜50.1 ℃/31.94 μm｜43 ℃/28.77 μm"_s,
+            u"H9/e9｜0.072～0.246｜t1 均高于 40 ℃｜43.5 ℃/30.54 μm"_s,
+            u"H9/f9｜0.036～0.210｜t1 均高于 40 ℃｜44.1 ℃/32.27 μm"_s,
+            u"H9/d8｜0.120～0.261｜50.1 ℃/31.94 μm｜43.3 ℃/30.31 μm"_s,
+            u"H8/d8｜0.120～0.228｜50.1 ℃/31.94 μm｜43.8 ℃/31.6 μm"_s,
+            u"H8/d7｜0.120～0.209｜50.1 ℃/31.94 μm｜44.2 ℃/32.35 μm"_s,
+            u"H7/d7｜0.120～0.190｜50.1 ℃/31.94 μm｜44.8 ℃/32.8 μm"_s,
+            u"选用配合：φ100 H9(+0.087/0)/d9(-0.120/-0.207)（间隙 0.120～0.294 mm 全在热平衡后的通过范围内，两端各按其热平衡油温校验均满足；常用配合中两端校验均满足且公差最宽）"_s,
+            u"最小间隙处校验：最小间隙 Δ=0.120 mm，ψ=Δ/d=0.0012：热平衡 tm≈50.1 ℃（t1=40.03 ℃），hmin = 31.94 μm ≥ 〔h〕 = 19 μm，满足 → 满足"_s,
+            u"最大间隙处校验：最大间隙 Δ=0.294 mm，ψ=Δ/d=0.00294：热平衡 tm≈43 ℃（t1=40 ℃），hmin = 28.77 μm ≥ 〔h〕 = 19 μm，满足 → 满足"_s,
+            u"曲线：ψ 在 0.00103～0.00167 之间两项校验均满足（推荐范围 0.0009～0.0015）；各 ψ 按热平衡重取 tm 后，两项校验均满足：ψ ≥ 0.000724（算至 ψ=0.00605 仍满足）；按校验选配合 H9/d9：常用配合中两端校验均满足且公差最宽（按输入的 ν=20 mm²/s、tm=50 ℃ 计算，ε、Cμ、Cq 逐点查表五至表七）"_s,
             u"油温曲线：取 tm ≈ 47 ℃ 时热平衡成立（t1 = 40 ℃）；tm 在 43.8～50.3 ℃ 之间两项校验均满足（ψ=0.0015 不变；各 tm 的 ν 由输入的 ν=20 mm²/s、tm=50 ℃ 按图四的粘温线换算，ε、Cμ、Cq 逐点查表五至表七）"_s,
-            u"设计区域：两项校验均满足的区域在 ψ = 0.000646～0.00182、tm = 41～67.8 ℃ 之内；本设计（ψ=0.0015，tm=50 ℃）在区域内（阴影为 hmin ≥ 〔h〕且 35 ℃ ≤ t1 ≤ 45 ℃ 的 ψ 与 tm）"_s,
+            u"设计区域：两项校验均满足的区域在 ψ = 0.000662～0.00306、tm = 38.3～67.2 ℃ 之内；本设计（ψ=0.0015，tm=50 ℃）在区域内（阴影为 hmin ≥ 〔h〕且 35 ℃ ≤ t1 ≤ 45 ℃ 的 ψ 与 tm）"_s,
             u"图1 相对间隙ψ与最小油膜厚度、进油温度"_s,
             u"图2 平均油温tm与最小油膜厚度、进油温度"_s,
             u"图3 设计区域图（ψ–tm）"_s,
@@ -222,7 +223,7 @@ private slots:
             u"轴承材料｜｜锡锑合金 ZSnSb11Cu6｜"_s,
             u"相对间隙｜ψ｜0.0015｜"_s,
             u"直径间隙｜Δ｜0.15｜mm"_s,
-            u"配合｜｜H6/d6｜"_s,
+            u"配合｜｜H9/d9｜"_s,
             u"润滑油牌号｜｜L-FD32｜"_s,
             u"平均油温｜tm｜50｜℃"_s,
             u"动力粘度｜η｜0.018｜Pa·s"_s,
@@ -239,13 +240,11 @@ private slots:
             u"材料验算：符合要求，所选轴承材料可用"_s,
             u"油膜厚度校验：符合条件,可实现液体动力润滑"_s,
             u"进油温度校验：35℃≤t1≤45℃，符合温度要求"_s,
-            u"最小间隙时油膜校验：满足"_s,
-            u"最大间隙时油膜校验：满足"_s,
-            u"最小间隙时进油温度校验：满足"_s,
-            u"最大间隙时进油温度校验：满足"_s,
+            u"最小间隙处校验：满足"_s,
+            u"最大间隙处校验：满足"_s,
             u"热平衡：进油温度为 40 ℃ 时热平衡成立于 tm ≈ 47 ℃；初取 tm = 50 ℃，得 t1 = 42.98 ℃，在 35～45 ℃ 之内，初取值可用"_s,
             u"读数核对：ε = 0.6 与表五读数 ε ≈ 0.583 不符；Cμ = 3 与表六读数 Cμ ≈ 3.28 不符；Cq = 0.1 与表七读数 Cq ≈ 0.136 不符"_s,
-            u"设计结论：材料验算、油膜厚度校验、进油温度校验均符合要求。按校验选用配合 H6/d6，其最小、最大间隙处的两项校验均满足。此外，ε、Cμ、Cq 的输入值与查表读数不符，须核对后重新计算。"_s,
+            u"设计结论：材料验算、油膜厚度校验、进油温度校验均符合要求。按校验选用配合 H9/d9（常用配合中两端校验均满足且公差最宽），其最小、最大间隙处各按热平衡油温校验均满足。此外，ε、Cμ、Cq 的输入值与查表读数不符，须核对后重新计算。"_s,
         };
         for (int i = 0; i < expected.size(); ++i)
             QTest::addRow("line %d", i + 1) << i + 1 << expected.at(i);
@@ -273,10 +272,10 @@ private slots:
         QTest::addColumn<QString>("summary");
         QTest::newRow("as the example types them")
             << false
-            << u"材料验算、油膜厚度校验、进油温度校验均符合要求。按校验选用配合 H6/d6，其最小、最大间隙处的两项校验均满足。此外，ε、Cμ、Cq 的输入值与查表读数不符，须核对后重新计算。"_s;
+            << u"材料验算、油膜厚度校验、进油温度校验均符合要求。按校验选用配合 H9/d9（常用配合中两端校验均满足且公差最宽），其最小、最大间隙处各按热平衡油温校验均满足。此外，ε、Cμ、Cq 的输入值与查表读数不符，须核对后重新计算。"_s;
         QTest::newRow("as the pictures give them")
             << true
-            << u"材料验算、油膜厚度校验、进油温度校验均符合要求。按校验选用配合 H6/d6，其最小、最大间隙处的两项校验均满足。"_s;
+            << u"材料验算、油膜厚度校验、进油温度校验均符合要求。按校验选用配合 H9/d9（常用配合中两端校验均满足且公差最宽），其最小、最大间隙处各按热平衡油温校验均满足。"_s;
     }
     void workedDesignConclusion() {
         QFETCH(bool, readRight);
@@ -417,8 +416,10 @@ private slots:
         QCOMPARE(remarkLine->second.value, remark);
     }
 
-    // Where no fit lies where both checks pass, the sheet says so plainly, gives the band in mm,
-    // and names the fit that overlaps it most with what fails where. Rz 8 and 8 μm: [h] 32 μm.
+    // Where no fit lies where the balanced design passes, the sheet says so plainly, gives the
+    // band in mm, and names the fit that overlaps it most with what fails where. Rz 8 and 8 μm:
+    // [h] 32 μm, met with the balance closed from Δ 0.1202 to 0.218 mm; H8/d9 (0.120 to 0.261)
+    // overlaps most and misses at both ends: 31.94 and 30.31 μm.
     void noFitSaysSoPlainly() {
         Design design;
         worked::attachReactions(design);
@@ -429,24 +430,21 @@ private slots:
         const report::CalculationSheet sheet = report::calculationSheet(design, someDay);
         const SheetLine none = lineOf(sheet, u"八"_s, u"选用配合"_s);
         QCOMPARE(none.value, u"无满足要求的配合"_s);
-        QCOMPARE(none.note, u"没有一个配合的间隙全在 Δ = 0.112～0.121 mm 之内"_s);
+        QCOMPARE(none.note, u"没有一个配合的间隙全在 Δ = 0.12～0.218 mm 之内且两端均满足"_s);
         QVERIFY(lineOf(sheet, u"八"_s, u"最接近的配合"_s)
-                    .value.startsWith(u"φ100 H7(+0.035/0)/e8(-0.072/-0.126)"_s));
-        const SheetLine film = lineOf(sheet, u"八"_s, u"最大间隙时油膜校验"_s);
-        QCOMPARE(film.verdict, Verdict::Failed);
-        // At the small end (Δ 0.072 mm) table 5 gives nothing; t1 falls towards it, already
-        // below 35 ℃ at the table's edge.
-        const SheetLine cold = lineOf(sheet, u"八"_s, u"最小间隙时进油温度校验"_s);
-        QCOMPARE(cold.verdict, Verdict::Failed);
-        QVERIFY2(cold.value.startsWith(u"按 t1 的变化趋势判断不满足：t1 低于 35 ℃"_s),
-                 qPrintable(cold.value));
-        QVERIFY2(cold.note.contains(u"ε<0.3，轴承载荷很轻"_s), qPrintable(cold.note));
+                    .value.startsWith(u"φ100 H8(+0.054/0)/d9(-0.120/-0.207)"_s));
+        for (const QString& end : {u"最小间隙处校验"_s, u"最大间隙处校验"_s}) {
+            const SheetLine film = lineOf(sheet, u"八"_s, end);
+            QCOMPARE(film.verdict, Verdict::Failed);
+            QVERIFY2(film.conditions.join(QString()).contains(u"〔h〕 = 32 μm"_s),
+                     qPrintable(film.conditions.join(QString())));
+        }
         QCOMPARE(sheet.overall, Verdict::Failed);
         QVERIFY2(
-            sheet.summary.contains(
-                u"没有一个配合的间隙全在校验通过的范围（Δ = 0.112～0.121 mm）内；重叠最多的 H7/e8"_s),
+            sheet.summary.contains(u"没有一个配合的间隙全在热平衡后的通过范围（Δ = 0.12～0.218 "
+                                   u"mm）内且两端均满足；重叠最多的 H8/d9"_s),
             qPrintable(sheet.summary));
-        QCOMPARE(lineOf(sheet, u"结论"_s, u"最大间隙时油膜校验"_s).verdict, Verdict::Failed);
+        QCOMPARE(lineOf(sheet, u"结论"_s, u"最大间隙处校验"_s).verdict, Verdict::Failed);
         const QStringList text = report::plainText(sheet);
         QVERIFY(text.filter(u"配合｜｜—｜"_s).size() == 1);
     }

@@ -44,6 +44,31 @@ class TestDesignStudies : public QObject {
     Q_OBJECT
 
 private slots:
+    // Before S, Rz1 and Rz2 are typed, [h] is unknown: no page judges the film, none calls a
+    // point "均满足", and none gives a band, a fit or a region; each says what is missing.
+    // Read as 0, [h] would let every film pass.
+    void noFilmCheckBeforeS() {
+        OpenStudies s;
+        s.second = reachWorkedSecondWindow(s.x, false);
+        QVERIFY(s.second);
+        s.window = openStudiesByKeys(s.second);
+        QVERIFY(s.window);
+        const QString missing = u"缺少 S、Rz1、Rz2"_s;
+        ui::ClearanceView* clearance = s.window->view();
+        QVERIFY(clearance->sweep() && clearance->fits());
+        QVERIFY(!clearance->fits()->chosenFit());
+        const QString answer = pictures::clearanceAnswer(*clearance->sweep(), clearance->fits());
+        QVERIFY2(answer.startsWith(missing) && !answer.contains(u"满足"_s), qPrintable(answer));
+        QVERIFY2(clearance->probeText().contains(missing + u"，hmin 未校验"_s),
+                 qPrintable(clearance->probeText()));
+        const engine::DesignMap& map = *s.window->designMapView()->map();
+        QCOMPARE(map.filmNotMade, missing);
+        for (const engine::TemperaturePoint& p : map.cells)
+            QVERIFY(!p.passes());
+        QVERIFY(s.window->designMapView()->probeText().contains(missing));
+        QVERIFY(!s.window->designMapView()->probeText().contains(u"均满足"_s));
+    }
+
     // Alt+J opens the window on the clearance picture; Ctrl+Tab goes on to the tm picture and
     // the map, each taking the keys and giving the window its title; nothing is written.
     void pagesByKeys() {
@@ -155,7 +180,8 @@ private slots:
                 const engine::TemperaturePoint& p = map.at(mapColumn, mapRow);
                 verdicts << table->cellAt(r, c)->text(QAccessible::Name);
                 QCOMPARE(verdicts.last(),
-                         pictures::checksVerdict(p.filmPasses, p.inletTemperaturePasses));
+                         pictures::checksVerdict(p.filmPasses, p.inletTemperaturePasses,
+                                                 map.filmNotMade));
             }
         QVERIFY(verdicts.contains(u"均满足"_s));
         QVERIFY(verdicts.contains(u"t1 不满足"_s));

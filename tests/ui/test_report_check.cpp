@@ -156,6 +156,49 @@ private slots:
         QVERIFY(!QFile::exists(dir.filePath(u"none.pdf"_s)));
     }
 
+    // A sheet made with no window makes the checks itself, as --check does: with S, both; without
+    // it, the film check is said not to be made (a report holds no S) and no fit is chosen, so
+    // that no film is called "满足" against an [h] of 0.
+    void sheetMakesItsOwnChecks_data() {
+        QTest::addColumn<QStringList>("safety");
+        QTest::addColumn<QStringList>("said");
+        QTest::addColumn<QStringList>("neverSaid");
+        QTest::newRow("no S") << QStringList{}
+                              << QStringList{u"缺少S，〔h〕无值，hmin未校验"_s, u"选用配合未选择"_s,
+                                             u"结论：35℃≤t1≤45℃，符合温度要求"_s}
+                              << QStringList{u"〔h〕=0μm"_s, u"窗口中尚未"_s,
+                                             u"两端各按其热平衡"_s};
+        QTest::newRow("S 2") << QStringList{u"--safety-factor"_s, u"2"_s}
+                             << QStringList{u"符合条件，可实现液体动力润滑"_s, u"选用配合φ100H9"_s}
+                             << QStringList{u"窗口中尚未"_s, u"缺少S"_s};
+    }
+    void sheetMakesItsOwnChecks() {
+        QFETCH(QStringList, safety);
+        QFETCH(QStringList, said);
+        QFETCH(QStringList, neverSaid);
+        const QString out = dir.filePath(u"checks.pdf"_s);
+        const Run sheet =
+            run(QStringList{u"--sheet"_s, dir.filePath(u"good.txt"_s), u"-o"_s, out} + safety);
+        QCOMPARE(sheet.status, 0);
+        if (!pdf::canReadText())
+            BEARING_SKIP_WITHOUT_TOOL(pdf::missingTool());
+        const std::optional<QString> text = pdf::textOf(out);
+        QVERIFY(text);
+        const QString packed = pdf::withoutBlanks(*text);
+        for (const QString& words : said)
+            QVERIFY2(packed.contains(words), qPrintable(words));
+        for (const QString& words : neverSaid)
+            QVERIFY2(!packed.contains(words), qPrintable(words));
+    }
+
+    // S is taken as given: 2e15 is not read back as 2, and makes the film fail.
+    void safetyFactorTakenAsGiven() {
+        const Run huge =
+            run({u"--check"_s, u"--safety-factor"_s, u"2e15"_s, dir.filePath(u"good.txt"_s)});
+        QCOMPARE(huge.status, 1);
+        QVERIFY2(huge.out.contains(u"hmin校验：不符合条件"_s), qPrintable(huge.out));
+    }
+
     // What the options cannot mean is refused before any file is read.
     void optionsMisused_data() {
         QTest::addColumn<QString>("line");

@@ -153,8 +153,9 @@ inline QStringList textsOf(const bearing::FieldStore& sheet) {
 }
 
 // The worked conditions typed and the worked oil chosen, the second window reached and its
-// first step taken: a design the clearance window's three pages all draw.
-inline bearing::ui::Form2Window* reachWorkedSecondWindow(UiFixture& x) {
+// first step taken, and S, Rz1 and Rz2 typed (unless left out): a design the clearance
+// window's three pages all draw and judge.
+inline bearing::ui::Form2Window* reachWorkedSecondWindow(UiFixture& x, bool filmInputs = true) {
     typeWorkedConditions(x);
     auto* oils = x.f1<QComboBox>(bearing::Form1Id::Cmb5);
     oils->setFocus();
@@ -165,6 +166,13 @@ inline bearing::ui::Form2Window* reachWorkedSecondWindow(UiFixture& x) {
     if (!second || !QTest::qWaitForWindowActive(second))
         return nullptr;
     QTest::mouseClick(x.f2<QAbstractButton>(bearing::Form2Id::Command1), Qt::LeftButton);
+    if (filmInputs) {
+        using enum bearing::Form2Id;
+        for (const auto& [id, text] :
+             {std::pair{Texts, QStringLiteral("2")}, std::pair{Textrz1, QStringLiteral("3.2")},
+              std::pair{Textrz2, QStringLiteral("6.3")}})
+            QTest::keyClicks(x.f2(id), text);
+    }
     return second;
 }
 

@@ -37,7 +37,7 @@ charts::TableText clearanceTableText(const std::optional<engine::ClearanceSweep>
         const QString psi = pictures::psiText(p.clearanceRatio);
         const QStringList row{design ? psi + u"（本设计）"_s : psi, number(p.filmThickness),
                               number(sweep->permissibleFilm), number(p.inletTemperature),
-                              pictures::pointVerdict(p)};
+                              pictures::pointVerdict(p, sweep->filmNotMade)};
         for (int c = 0; c < text.columns; ++c)
             text.cells << reference::Cell{text.rows, c, 1, 1, row.at(c)};
         ++text.rows;

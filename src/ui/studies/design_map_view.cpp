@@ -55,7 +55,7 @@ charts::TableText mapTableText(const std::optional<engine::DesignMap>& map,
             const engine::TemperaturePoint& p = map->at(columns.at(c), row);
             text.cells << reference::Cell{
                 text.rows, int(c) + 1, 1, 1,
-                pictures::checksVerdict(p.filmPasses, p.inletTemperaturePasses)};
+                pictures::checksVerdict(p.filmPasses, p.inletTemperaturePasses, map->filmNotMade)};
         }
         ++text.rows;
     }
@@ -126,7 +126,7 @@ QString DesignMapView::probeText() const {
             return {};
         return u"本设计 "_s + pictures::describeMapPoint(map_->permissibleFilm,
                                                          *marks_.designClearance,
-                                                         *marks_.designPoint);
+                                                         *marks_.designPoint, map_->filmNotMade);
     }
     return pictures::describeMapCell(*map_, marks_.probe->first, marks_.probe->second);
 }

@@ -36,12 +36,13 @@ charts::TableText temperatureTableText(const std::optional<engine::TemperatureSw
         if (i % 10 != 0 && i != sweep->points.size() - 1)
             continue;
         const engine::TemperaturePoint& p = sweep->points.at(i);
-        const QStringList row{pictures::temperatureText(p.meanTemperature),
-                              number(p.viscosity),
-                              number(p.filmThickness),
-                              number(sweep->permissibleFilm),
-                              number(p.inletTemperature),
-                              pictures::checksVerdict(p.filmPasses, p.inletTemperaturePasses)};
+        const QStringList row{
+            pictures::temperatureText(p.meanTemperature),
+            number(p.viscosity),
+            number(p.filmThickness),
+            number(sweep->permissibleFilm),
+            number(p.inletTemperature),
+            pictures::checksVerdict(p.filmPasses, p.inletTemperaturePasses, sweep->filmNotMade)};
         for (int c = 0; c < text.columns; ++c)
             text.cells << reference::Cell{text.rows, c, 1, 1, row.at(c)};
         ++text.rows;
