@@ -14,7 +14,10 @@ namespace bearing::checks {
 
 struct ReadingCheck {
     enum class Outcome {
-        Agrees,    // within a careful reader's error of the program's reading
+        Agrees, // within a careful reader's error of the program's reading
+        // Typed to fewer decimals than the table gives, and the reading rounded to them: not a
+        // disagreement, though the results then differ a little from the reading's
+        Rounded,
         Disagrees, // further off than that
         OffTable,  // the program finds nothing to read: the value lies off the picture
     };
@@ -27,12 +30,18 @@ struct ReadingCheck {
     QString where;
     QString symbol; // of the value read: "ε", "〔p〕"
     QString typed;  // the value as the user typed it: "0.5"
+    // Where the value typed is the reading rounded, what the reading gives instead: "按读数算得
+    // hmin = 31.29 μm，输入 0.6 时为 30 μm".
+    QString roundingNote;
+
+    // The value may stand: it agrees with the reading, or is that reading rounded.
+    bool stands() const { return outcome == Outcome::Agrees || outcome == Outcome::Rounded; }
 
     // The reading with where it was read: "图四读数 ν ≈ 21～22.1 mm²/s（L-HL32、L-TSA32 曲线，
     // tm=50℃）".
     QString inFull() const { return where.isEmpty() ? reading : reading + u'（' + where + u'）'; }
     // What the flag beside the field says: "输入值 0.5 与表五读数 ε ≈ 0.583 不符", "无法核对：
-    // 表二未给出…"; nothing where the value agrees.
+    // 表二未给出…"; nothing where the value stands.
     QString flagText() const;
 };
 

@@ -187,6 +187,13 @@ bool CoefficientReading::agrees(double typed) const {
     return sameValue(typed, typed < low ? low : high, tolerance);
 }
 
+bool CoefficientReading::agreesRounded(double typed, int decimals) const {
+    if (!onTable() || decimals < 0)
+        return false;
+    const double nearest = std::clamp(typed, low, high);
+    return sameValue(typed, nearest, 0.5 * std::pow(10.0, -decimals));
+}
+
 QString CoefficientReading::asRead() const {
     const QString first = FormatNumber(low, Mask::Decimals3);
     const QString last = FormatNumber(high, Mask::Decimals3);

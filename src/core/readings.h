@@ -75,6 +75,9 @@ struct CoefficientReading {
 
     bool onTable() const { return offTable.isEmpty(); }
     bool agrees(double typed) const;
+    // Whether a value typed to fewer decimals than the panels show is the reading rounded to
+    // them: within half a unit of its last digit ("0.6" of 0.583, not "0.60").
+    bool agreesRounded(double typed, int decimals) const;
     // The value as read, to the panels' three decimals: "0.583", or "0.747～0.75" where the two
     // orders of reading differ in them.
     QString asRead() const;

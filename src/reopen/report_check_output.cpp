@@ -30,7 +30,17 @@ QJsonObject verdictJson(const Verdict& verdict) {
 }
 
 QString outcomeName(checks::ReadingCheck::Outcome outcome) {
-    return outcome == checks::ReadingCheck::Outcome::Disagrees ? u"disagrees"_s : u"offTable"_s;
+    switch (outcome) {
+    case checks::ReadingCheck::Outcome::Agrees:
+        return u"agrees"_s;
+    case checks::ReadingCheck::Outcome::Rounded:
+        return u"rounded"_s;
+    case checks::ReadingCheck::Outcome::Disagrees:
+        return u"disagrees"_s;
+    case checks::ReadingCheck::Outcome::OffTable:
+        break;
+    }
+    return u"offTable"_s;
 }
 
 // The readable names of the fields a line of the report copies.

@@ -109,7 +109,7 @@ OpenedReport enterReport(Design& design, const ReportTexts& texts) {
     }
     const auto flag = [&opened, &design](auto id) {
         const std::optional<checks::ReadingCheck> check = checks::checkReading(design, id);
-        if (check && check->outcome != checks::ReadingCheck::Outcome::Agrees)
+        if (check && !check->stands())
             opened.flags << OpenedReport::Flag{meaningOf(id), *check};
     };
     for (Form1Id id : checks::form1Readings)

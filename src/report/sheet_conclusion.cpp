@@ -30,7 +30,7 @@ ReadingFindings readingFindings(const Design& design, const ReadingChecks& readC
     ReadingFindings found;
     const auto note = [&found](const std::optional<checks::ReadingCheck>& check,
                                const QString& typed) {
-        if (!check || check->outcome == Outcome::Agrees)
+        if (!check || check->stands())
             return;
         if (check->outcome == Outcome::Disagrees) {
             found.disagree << u"%1 = %2 与%3 不符"_s.arg(check->symbol, typed, check->reading);

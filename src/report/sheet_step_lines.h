@@ -106,6 +106,10 @@ SheetLine readOff(const FormFields<Id>& sheet, const ReadingChecks& readChecks, 
     const std::optional<checks::ReadingCheck>& check = readChecks.of(id);
     if (check && check->outcome == checks::ReadingCheck::Outcome::Disagrees)
         line.note = u"输入值，与%1 不符"_s.arg(check->reading);
+    else if (check && check->outcome == checks::ReadingCheck::Outcome::Rounded)
+        line.note = check->roundingNote.isEmpty()
+                        ? u"输入值，为%1 的圆整值"_s.arg(check->reading)
+                        : u"输入值，为%1 的圆整值；%2"_s.arg(check->reading, check->roundingNote);
     else if (check && check->outcome == checks::ReadingCheck::Outcome::OffTable)
         line.note = u"输入值，无法查表核对：%1"_s.arg(check->reading);
     return line;

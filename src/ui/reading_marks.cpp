@@ -60,7 +60,7 @@ template <typename Id> void refreshMark(const Marked<Id>& marked, const Design& 
     if (!marked.flag)
         return;
     const std::optional<checks::ReadingCheck> check = checks::checkReading(design, marked.id);
-    const bool quiet = !check || check->outcome == checks::ReadingCheck::Outcome::Agrees;
+    const bool quiet = !check || check->stands();
     QWidget* field = marked.flag->field();
     const QString said = quiet ? QString() : check->flagText();
     field->setToolTip(said);

@@ -224,6 +224,34 @@ private slots:
         QTEST(reading.agrees(typed), "agrees");
     }
 
+    // A value typed to fewer decimals than the panels show stands where it is the reading
+    // rounded to those decimals: half a unit of its last digit around it.
+    void roundedValuesAsTheTablesUserRoundsThem_data() {
+        QTest::addColumn<int>("table");
+        QTest::addColumn<double>("known"); // CF for table 5, ε for the others
+        QTest::addColumn<double>("typed");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<bool>("rounded");
+        const double cf = 1.19274809160305; // the worked design's: ε 0.583
+        QTest::newRow("ε 0.6 of 0.583") << 5 << cf << 0.6 << 1 << true;
+        QTest::newRow("ε 0.60 of 0.583") << 5 << cf << 0.6 << 2 << false;
+        QTest::newRow("ε 0.5 of 0.583") << 5 << cf << 0.5 << 1 << false;
+        QTest::newRow("ε 0.58 of 0.583") << 5 << cf << 0.58 << 2 << true;
+        // Cμ 3.28 and Cq 0.136 at ε 0.6, row 1.0, as the worked design types 3 and 0.1.
+        QTest::newRow("Cμ 3 of 3.28") << 6 << 0.6 << 3.0 << 0 << true;
+        QTest::newRow("Cμ 3.0 of 3.28") << 6 << 0.6 << 3.0 << 1 << false;
+        QTest::newRow("Cq 0.1 of 0.136") << 7 << 0.6 << 0.1 << 1 << true;
+        QTest::newRow("Cq 0.2 of 0.136") << 7 << 0.6 << 0.2 << 1 << false;
+    }
+    void roundedValuesAsTheTablesUserRoundsThem() {
+        QFETCH(int, table);
+        QFETCH(double, known);
+        QFETCH(double, typed);
+        QFETCH(int, decimals);
+        const readings::CoefficientReading reading = readTable(table, 1.0, known);
+        QTEST(reading.agreesRounded(typed, decimals), "rounded");
+    }
+
     // Figure 4: the grade's own line, or the lines of its viscosity class.
     void viscosity_data() {
         QTest::addColumn<QString>("grade");

@@ -162,7 +162,7 @@ private slots:
             u"（二）最小油膜厚度"_s,
             u"计算用速度：v = πdn/60000 = π×100×1000/60000 = 5.24 m/s（取两位小数）"_s,
             u"承载量系数：CF = ψ²·(1000F)/(2ηvB) = 0.0015²×(1000×10000)/(2×0.018×5.24×100) = 1.193（即 Sommerfeld 数 So）"_s,
-            u"偏心率：ε = 0.6（输入值，与表五读数 ε ≈ 0.583 不符）"_s,
+            u"偏心率：ε = 0.6（输入值，为表五读数 ε ≈ 0.583 的圆整值；按读数算得 hmin = 31.29 μm，输入 0.6 时为 30 μm）"_s,
             u"查表：表五 B/d=1.0 行：ε=0.5 时 CF=0.853，ε=0.6 时 CF=1.263；按 CF=1.193 线性插值得 ε=0.583"_s,
             u"最小油膜厚度：hmin = ψ·1000·d·(1-ε)/2 = 0.0015×1000×100×(1-0.6)/2 = 30 μm"_s,
             u"安全系数：S = 2（S≥2）"_s,
@@ -171,9 +171,9 @@ private slots:
             u"许用油膜厚度：〔h〕 = S·(Rz1+Rz2) = 2×(3.2+6.3) = 19 μm"_s,
             u"油膜厚度校验：hmin = 30 μm ≥ 〔h〕 = 19 μm，满足 → 符合条件,可实现液体动力润滑"_s,
             u"六 热平衡计算"_s,
-            u"摩擦特性系数：Cμ = 3（输入值，与表六读数 Cμ ≈ 3.28 不符）"_s,
+            u"摩擦特性系数：Cμ = 3（输入值，为表六读数 Cμ ≈ 3.28 的圆整值；按读数算得 t1 = 42.33 ℃，输入 3 时为 42.98 ℃）"_s,
             u"查表：表六 B/d=1.0 行、ε=0.6 列：Cμ=3.28"_s,
-            u"流量系数：Cq = 0.1（输入值，与表七读数 Cq ≈ 0.136 不符）"_s,
+            u"流量系数：Cq = 0.1（输入值，为表七读数 Cq ≈ 0.136 的圆整值；按读数算得 t1 = 44.84 ℃，输入 0.1 时为 42.98 ℃）"_s,
             u"查表：表七 B/d=1.0 行、ε=0.6 列：Cq=0.136"_s,
             u"润滑油温升：Δt = Cμ·0.8·p·10⁶/(Cp·Cq·ρ) = 3×0.8×1×10⁶/(1900×0.1×900) = 14.04 ℃"_s,
             u"进油温度：t1 = tm-Δt/2 = 50-14.04/2 = 42.98 ℃"_s,
@@ -243,8 +243,7 @@ private slots:
             u"最小间隙处校验：满足"_s,
             u"最大间隙处校验：满足"_s,
             u"热平衡：进油温度为 40 ℃ 时热平衡成立于 tm ≈ 47 ℃；初取 tm = 50 ℃，得 t1 = 42.98 ℃，在 35～45 ℃ 之内，初取值可用"_s,
-            u"读数核对：ε = 0.6 与表五读数 ε ≈ 0.583 不符；Cμ = 3 与表六读数 Cμ ≈ 3.28 不符；Cq = 0.1 与表七读数 Cq ≈ 0.136 不符"_s,
-            u"设计结论：材料验算、油膜厚度校验、进油温度校验均符合要求。按校验选用配合 H9/d9（常用配合中两端校验均满足且公差最宽），其最小、最大间隙处各按热平衡油温校验均满足。此外，ε、Cμ、Cq 的输入值与查表读数不符，须核对后重新计算。"_s,
+            u"设计结论：材料验算、油膜厚度校验、进油温度校验均符合要求。按校验选用配合 H9/d9（常用配合中两端校验均满足且公差最宽），其最小、最大间隙处各按热平衡油温校验均满足。"_s,
         };
         for (int i = 0; i < expected.size(); ++i)
             QTest::addRow("line %d", i + 1) << i + 1 << expected.at(i);
@@ -264,15 +263,15 @@ private slots:
     }
 
     // The worked design passes the windows' checks, by name, and the fit the checks choose
-    // passes at both its ends. Typed as the worked example types them, ε, Cμ and Cq are not what
-    // the pictures give (ν 20 is a careful reading of 21～22.1), and the conclusion says so;
-    // typed as the program reads them, it closes on the checks alone.
+    // passes at both its ends. Typed as the worked example types them, ε, Cμ and Cq are what
+    // the pictures give rounded to the digits typed (ν 20 is a careful reading of 21～22.1), so
+    // the conclusion is the same as when typed as the program reads them: the checks alone.
     void workedDesignConclusion_data() {
         QTest::addColumn<bool>("readRight");
         QTest::addColumn<QString>("summary");
         QTest::newRow("as the example types them")
             << false
-            << u"材料验算、油膜厚度校验、进油温度校验均符合要求。按校验选用配合 H9/d9（常用配合中两端校验均满足且公差最宽），其最小、最大间隙处各按热平衡油温校验均满足。此外，ε、Cμ、Cq 的输入值与查表读数不符，须核对后重新计算。"_s;
+            << u"材料验算、油膜厚度校验、进油温度校验均符合要求。按校验选用配合 H9/d9（常用配合中两端校验均满足且公差最宽），其最小、最大间隙处各按热平衡油温校验均满足。"_s;
         QTest::newRow("as the pictures give them")
             << true
             << u"材料验算、油膜厚度校验、进油温度校验均符合要求。按校验选用配合 H9/d9（常用配合中两端校验均满足且公差最宽），其最小、最大间隙处各按热平衡油温校验均满足。"_s;
@@ -307,8 +306,10 @@ private slots:
         QCOMPARE(sheet.date, someDay);
         QCOMPARE(sheet.program, u"Varnek设计"_s);
         const QStringList text = report::plainText(sheet);
-        QCOMPARE(text.filter(u"读数核对"_s).isEmpty(), readRight);
-        QCOMPARE(text.filter(u"输入值，与"_s).isEmpty(), readRight);
+        // No reading disagrees either way; the rounded ones say what the reading gives.
+        QVERIFY(text.filter(u"读数核对"_s).isEmpty());
+        QVERIFY(text.filter(u"输入值，与"_s).isEmpty());
+        QCOMPARE(text.filter(u"的圆整值"_s).isEmpty(), readRight);
     }
 
     // The fits are chosen by Δ and Δmin～Δmax as section 七 shows them, rounded as the window

@@ -3,6 +3,7 @@
 #include "fake_desktop.h"
 #include "files.h"
 #include "random_designs.h"
+#include "reading_checks.h"
 #include "report_bytes.h"
 #include "report_file.h"
 #include "report_lines.h"
@@ -131,12 +132,15 @@ private slots:
         QCOMPARE(opened.design.form2.text(Form2Id::Texts), QString());
         QCOMPARE(opened.design.form2.text(Form2Id::Label10), QString());
         QCOMPARE(opened.desktop.calls, QStringList{});
-        // The worked values read off the tables are not what the program reads there.
+        // The worked values read off the tables (ε 0.6, Cμ 3, Cq 0.1) are the program's readings
+        // (0.583, 3.28, 0.136) rounded to the digits typed: none is flagged.
         QStringList flagged;
         for (const auto& flag : opened.found.flags)
             flagged << QString::fromLatin1(flag.field);
-        QCOMPARE(flagged, (QStringList{u"eccentricity"_s, u"frictionCharacteristic"_s,
-                                       u"flowCoefficient"_s}));
+        QCOMPARE(flagged, QStringList{});
+        for (Form2Id id : checks::form2Readings)
+            QCOMPARE(checks::checkReading(opened.design, id)->outcome,
+                     checks::ReadingCheck::Outcome::Rounded);
     }
 
     // Written by hand to the report's table (not by this program): it opens, and the one result

@@ -156,8 +156,8 @@ private slots:
         QCOMPARE(modals.seen.at(0).nameFilters, (QStringList{u"报告(*.txt)"_s, u"所有文件(*)"_s}));
         QCOMPARE(modals.seen.at(1).title, u"打开报告"_s);
         QVERIFY(modals.seen.at(1).text.startsWith(u"已打开报告“cs.txt”"_s));
-        // The worked design's table readings are not the program's, and S is to be typed.
-        QVERIFY(modals.seen.at(1).informative.contains(u"表五读数"_s));
+        // The worked design's table readings are the program's rounded, and S is to be typed.
+        QVERIFY(!modals.seen.at(1).informative.contains(u"不符"_s));
         QVERIFY(modals.seen.at(1).informative.contains(u"安全系数S"_s));
 
         using enum Form1Id;

@@ -1,3 +1,4 @@
+#include "reading_checks.h"
 #include "reading_marks.h"
 #include "window_fixture.h"
 
@@ -89,7 +90,8 @@ private slots:
         row("ε", 2, "Textybsl", "0.5", "输入值 0.5 与表五读数 ε ≈ 0.569 不符",
             {"Textmctx", "Textcq"});
         row("Cμ", 2, "Textmctx", "3", "输入值 3 与表六读数 Cμ ≈ 3.64 不符");
-        row("Cq", 2, "Textcq", "0.1", "输入值 0.1 与表七读数 Cq ≈ 0.131 不符");
+        // "0.1" would be the reading rounded to the digits typed; "0.10" is not.
+        row("Cq", 2, "Textcq", "0.10", "输入值 0.10 与表七读数 Cq ≈ 0.131 不符");
     }
     void flagsTheValueReadWrong() {
         QFETCH(int, window);
@@ -172,6 +174,11 @@ private slots:
         QVERIFY(flagged(x.f2(Textmctx)));
         QCOMPARE(x.f2(Textmctx)->toolTip(),
                  QStringLiteral("无法核对：表六中 ε 为 0.3～0.99，ε=0.2 不在表中"));
+        // What was typed is kept with a check that could not be made, as with any other.
+        const auto check = checks::checkReading(x.design, Textmctx);
+        QVERIFY(check);
+        QCOMPARE(check->outcome, checks::ReadingCheck::Outcome::OffTable);
+        QCOMPARE(check->typed, QStringLiteral("3"));
     }
 };
 

@@ -93,7 +93,8 @@ private slots:
                  dir.filePath(u"worked.txt"_s), dir.filePath(u"stale.txt"_s)});
         QCOMPARE(all.status, 1);
         QCOMPARE(all.out.count(u"报告："_s), 3);
-        QVERIFY(all.out.contains(u"ε：输入值 0.6 与表五读数 ε ≈ 0.583"_s));
+        // The worked ε 0.6 is the reading 0.583 rounded to the digits typed: no finding.
+        QVERIFY(!all.out.contains(u"ε：输入值 0.6"_s));
         QVERIFY(all.out.contains(
             u"第24行与输入不符：报告中为“最小油膜厚度hmin为8.μm”，按输入应为“最小油膜厚度hmin为6.μm”"_s));
         // t1 of the stale report lies far below 35 ℃.
