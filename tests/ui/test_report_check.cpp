@@ -5,12 +5,16 @@
 #include "report_bytes.h"
 #include "tool_skip.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace bearing;
 using namespace Qt::StringLiterals;
@@ -39,9 +43,19 @@ struct Run {
     QString err;
 };
 
-// The program as a teacher runs it: no display, no runtime folder of a desktop.
-Run run(const QStringList& arguments) {
+// The program as a teacher runs it: no display, no runtime folder of a desktop; with a limit
+// on the size of the files it may write (ulimit -f), in bytes, where one is given.
+Run run(const QStringList& arguments, rlim_t fileSizeLimit = RLIM_INFINITY) {
     QProcess process;
+    if (fileSizeLimit != RLIM_INFINITY)
+        process.setChildProcessModifier([fileSizeLimit] {
+            // As a shell starts it: SIGXFSZ as the system has it, whatever this test ignores.
+            std::signal(SIGXFSZ, SIG_DFL);
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = fileSizeLimit;
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(u"DISPLAY"_s);
     environment.remove(u"WAYLAND_DISPLAY"_s);
@@ -154,6 +168,19 @@ private slots:
         QCOMPARE(missing.status, 2);
         QVERIFY(missing.err.contains(u"文件不存在"_s));
         QVERIFY(!QFile::exists(dir.filePath(u"none.pdf"_s)));
+    }
+
+    // Beyond the size the user may write, the sheet is refused with its reason; the program
+    // lives to say so, and leaves neither the sheet nor its temporary file behind.
+    void sheetBeyondTheFileSizeLimit() {
+        QTemporaryDir out;
+        QVERIFY(out.isValid());
+        const QString pdf = out.filePath(u"limited.pdf"_s);
+        const Run sheet = run({u"--sheet"_s, dir.filePath(u"good.txt"_s), u"-o"_s, pdf}, 8 * 512);
+        QCOMPARE(sheet.status, 1);
+        QVERIFY2(sheet.err.contains(u"文件超过了允许写入的大小"_s), qPrintable(sheet.err));
+        QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
     }
 
     // What the options cannot mean is refused before any file is read.
