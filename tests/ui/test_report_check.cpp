@@ -15,6 +15,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 
 using namespace bearing;
 using namespace Qt::StringLiterals;
@@ -181,6 +182,31 @@ private slots:
         QVERIFY2(sheet.err.contains(u"文件超过了允许写入的大小"_s), qPrintable(sheet.err));
         QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList());
+    }
+
+    // The sheet is never written over the report it is made from, by whatever name -o gives it.
+    void sheetNeverReplacesItsReport_data() {
+        QTest::addColumn<QString>("output");
+        QTest::newRow("the same name") << u"good.txt"_s;
+        QTest::newRow("another path") << u"sub/../good.txt"_s;
+        QTest::newRow("a link to it") << u"link.txt"_s;
+        QTest::newRow("a hard link") << u"hard.txt"_s;
+    }
+    void sheetNeverReplacesItsReport() {
+        QFETCH(QString, output);
+        QTemporaryDir here;
+        QVERIFY(here.isValid());
+        const QString report = here.filePath(u"good.txt"_s);
+        QVERIFY(writeAll(report, readTablesReport()));
+        QVERIFY(QDir(here.path()).mkpath(u"sub"_s));
+        QVERIFY(QFile::link(report, here.filePath(u"link.txt"_s)));
+        QCOMPARE(::link(QFile::encodeName(report).constData(),
+                        QFile::encodeName(here.filePath(u"hard.txt"_s)).constData()),
+                 0);
+        const Run sheet = run({u"--sheet"_s, report, u"-o"_s, here.path() + u'/' + output});
+        QVERIFY(sheet.status > 0);
+        QVERIFY2(sheet.err.contains(u"不能把说明书写到报告"_s), qPrintable(sheet.err));
+        QCOMPARE(readAll(report), readTablesReport());
     }
 
     // What the options cannot mean is refused before any file is read.
