@@ -217,6 +217,11 @@ private slots:
         QCOMPARE(opened.found.unreadLines, QList<int>{5});
         QCOMPARE(opened.design.form1.field(Form1Id::Cmb2).chosen, -1);
         QCOMPARE(opened.design.form1.text(Form1Id::Textbd), u"1"_s);
+        // The quote is the line's own text, whole: not a neighbour's.
+        const QString line5 =
+            QStringDecoder("GBK").decode(bytes.split('\n').at(4).chopped(1)).operator QString();
+        QCOMPARE(report::findingsOf(opened.found).first(),
+                 u"第5行无法读取，未输入：“%1”"_s.arg(line5));
     }
 
     // Long junk after a value read off a table is quoted cut short, as an unread line is.
