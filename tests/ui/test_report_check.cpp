@@ -223,6 +223,12 @@ private slots:
                                         << "安全系数S须为正数：two";
         QTest::newRow("S zero") << "--check --safety-factor 0 a.txt"
                                 << "安全系数S须为正数：0";
+        QTest::newRow("S beyond any number") << "--check --safety-factor 1e309 a.txt"
+                                             << "安全系数S太大：1e309";
+        QTest::newRow("S negative beyond any number") << "--check --safety-factor -1e309 a.txt"
+                                                      << "安全系数S须为正数：-1e309";
+        QTest::newRow("S infinite") << "--check --safety-factor inf a.txt"
+                                    << "安全系数S须为正数：inf";
         QTest::newRow("sheet without -o") << "--sheet a.txt"
                                           << "--sheet 须用 -o 给出PDF文件名";
         QTest::newRow("-o alone") << "-o a.pdf"
@@ -240,6 +246,15 @@ private slots:
         QVERIFY(!answer.start);
         QCOMPARE(answer.exitStatus, 2);
         QVERIFY2(answer.standardError.startsWith(u"bearing-design: "_s + reason + u'\n'),
+                 qPrintable(answer.standardError));
+    }
+
+    // An empty name is no name: said so, not blamed on the name's characters.
+    void emptyOutputName() {
+        const ui::CommandLineAnswer answer = ui::readCommandLine(
+            {u"bearing-design"_s, u"--sheet"_s, u"a.txt"_s, u"-o"_s, QString()});
+        QCOMPARE(answer.exitStatus, 2);
+        QVERIFY2(answer.standardError.startsWith(u"bearing-design: -o 后未给出文件名\n"_s),
                  qPrintable(answer.standardError));
     }
 
