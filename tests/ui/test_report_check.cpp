@@ -150,6 +150,21 @@ private slots:
         QVERIFY(broken[u"error"_s].toString().contains(u"34 行"_s));
     }
 
+    // A name with a line break in it stays on its report's first line, quoted.
+    void nameWithALineBreak() {
+        QTemporaryDir here;
+        QVERIFY(here.isValid());
+        const QString name = here.filePath(u"第一\n结论：一致，各项校验均满足。.txt"_s);
+        QVERIFY(writeAll(name, readTablesReport()));
+        const Run check = run({u"--check"_s, name});
+        QCOMPARE(check.status, 1);
+        const QStringList lines = check.out.split(u'\n');
+        QCOMPARE(lines.first(),
+                 u"报告：“%1/第一\\n结论：一致，各项校验均满足。.txt”"_s.arg(here.path()));
+        for (const QString& line : lines.mid(1, lines.size() - 2))
+            QVERIFY2(line.startsWith(u"  "_s), qPrintable(line));
+    }
+
     // The sheet of a report, written with no display at all.
     void sheetWithoutAWindow() {
         const QString out = dir.filePath(u"good.pdf"_s);
