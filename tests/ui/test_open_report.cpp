@@ -240,6 +240,47 @@ private slots:
         QCOMPARE(snapshot(x), before);
     }
 
+    // A link that leads back to itself, chosen in the dialog, gets the program's own reason,
+    // as on the command line, and the windows stay as they were.
+    void linkLoopChosenInTheDialog() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"loop.txt"_s);
+        QVERIFY(QFile::link(path, path));
+        UiFixture x;
+        typeWorkedConditions(x);
+        x.f1(Form1Id::Textjx)->setFocus();
+        x.f1(Form1Id::Textjx)->setCursorPosition(2);
+        const QStringList before = snapshot(x);
+        QString qtBox;
+        ModalSequence modals([&path, &qtBox](QFileDialog* dialog) {
+            dialog->setDirectory(QFileInfo(path).absolutePath());
+            auto* edit = dialog->findChild<QLineEdit*>(u"fileNameEdit"_s);
+            QVERIFY(edit);
+            edit->setFocus();
+            // A box of Qt's own over the dialog is answered here, and remembered.
+            auto* answerer = new QTimer(dialog);
+            QObject::connect(answerer, &QTimer::timeout, dialog, [&qtBox] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    qtBox = box->text();
+                    box->done(QMessageBox::Ok);
+                }
+            });
+            answerer->start(10);
+            // Enter: Qt greys "打开" for a name that leads to no file.
+            QTest::keyClicks(edit, QFileInfo(path).fileName());
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        pressCtrlO(x);
+        QTRY_VERIFY(!modals.seen.isEmpty());
+        QCOMPARE(qtBox, QString());
+        QTRY_COMPARE(modals.seen.size(), 2);
+        QCOMPARE(modals.seen.at(1).kind, u"QMessageBox"_s);
+        QCOMPARE(modals.seen.at(1).title, u"打开报告"_s);
+        QCOMPARE(modals.seen.at(1).text,
+                 u"无法打开报告“loop.txt”：这个名称是一个指向自身或形成循环的链接。"_s);
+        QCOMPARE(snapshot(x), before);
+    }
+
     // A design the user has typed is only replaced when the user says so.
     void typedDesignIsReplacedOnlyWhenConfirmed() {
         QTemporaryDir dir;
