@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace bearing::ui {
 
@@ -80,11 +81,19 @@ void AppDesktop::reportSaveFailed(const QString& fileName, const QString& reason
 }
 
 void AppDesktop::openReport() {
-    if (const std::optional<QString> fileName = askOpenReportFile(form1_.get()))
-        openReport(*fileName);
+    // Once the dialog and a box have closed in turn, Qt leaves no window active: where nothing
+    // was opened, the field that had the focus gets it back, its caret where it was.
+    const QPointer<QWidget> focused = QApplication::focusWidget();
+    const std::optional<QString> fileName = askOpenReportFile(form1_.get());
+    if (fileName && openReport(*fileName))
+        return;
+    if (focused && focused->isVisible()) {
+        focused->activateWindow();
+        focused->setFocus(Qt::ActiveWindowFocusReason);
+    }
 }
 
-void AppDesktop::openReport(const QString& fileName) {
+bool AppDesktop::openReport(const QString& fileName) {
     const QString title = QStringLiteral("打开报告");
     const QString name = QFileInfo(fileName).fileName();
     std::variant<report::ReportTexts, report::ReportError> read = report::readReport(fileName);
@@ -93,7 +102,7 @@ void AppDesktop::openReport(const QString& fileName) {
                         QStringLiteral("无法打开报告“%1”：%2").arg(name, error->reason),
                         QMessageBox::Ok, form1_.get());
         box.exec();
-        return;
+        return false;
     }
     if (design_.holdsInput()) {
         QMessageBox ask(
@@ -103,7 +112,7 @@ void AppDesktop::openReport(const QString& fileName) {
             QMessageBox::Open | QMessageBox::Cancel, form1_.get());
         ask.setDefaultButton(QMessageBox::Open);
         if (ask.exec() != QMessageBox::Open)
-            return;
+            return false;
     }
     const report::OpenedReport opened =
         report::enterReport(design_, std::get<report::ReportTexts>(read));
@@ -120,6 +129,7 @@ void AppDesktop::openReport(const QString& fileName) {
         lines << QStringLiteral("• ") + finding;
     box.setInformativeText(lines.join(QLatin1Char('\n')));
     box.exec();
+    return true;
 }
 
 } // namespace bearing::ui

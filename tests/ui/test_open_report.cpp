@@ -281,6 +281,40 @@ private slots:
         QCOMPARE(snapshot(x), before);
     }
 
+    // Ctrl+O with nothing opened in the end leaves the focus on the field that had it, the
+    // caret where it was: the dialog cancelled, the file refused, or the replacement declined.
+    void focusStaysAfterNothingOpened_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("modals");
+        QTest::newRow("dialog cancelled") << QString() << 1;
+        QTest::newRow("file refused") << u"text"_s << 2;
+        QTest::newRow("replacement declined") << u"report"_s << 2;
+    }
+    void focusStaysAfterNothingOpened() {
+        QFETCH(QString, kind);
+        QFETCH(int, modals);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"bad.txt"_s);
+        if (kind == u"report"_s)
+            QVERIFY(writeAll(path, workedReport()));
+        else if (!kind.isEmpty())
+            QVERIFY(!reports::makeNonReport(kind, path).isEmpty());
+        UiFixture x;
+        QVERIFY(QTest::qWaitForWindowActive(x.desktop.form1()));
+        typeWorkedConditions(x);
+        x.f1(Form1Id::Textjx)->setFocus();
+        x.f1(Form1Id::Textjx)->setCursorPosition(2);
+        const QStringList before = snapshot(x);
+        QCOMPARE(before.at(before.size() - 2), u"Textjx"_s);
+        ModalSequence answers(kind.isEmpty()
+                                  ? std::function<void(QFileDialog*)>([](QFileDialog*) {})
+                                  : chooseFile(path),
+                              QMessageBox::Cancel);
+        pressCtrlO(x);
+        QTRY_COMPARE(answers.seen.size(), modals);
+        QTRY_COMPARE(snapshot(x), before);
+    }
+
     // A design the user has typed is only replaced when the user says so.
     void typedDesignIsReplacedOnlyWhenConfirmed() {
         QTemporaryDir dir;
