@@ -1,5 +1,6 @@
 #include "app_desktop.h"
 
+#include "findings_box.h"
 #include "form1_window.h"
 #include "form2_window.h"
 #include "report_dialog.h"
@@ -117,7 +118,7 @@ bool AppDesktop::openReport(const QString& fileName) {
     const report::OpenedReport opened =
         report::enterReport(design_, std::get<report::ReportTexts>(read));
     const QStringList findings = report::findingsOf(opened);
-    QMessageBox box(
+    FindingsBox box(
         findings.isEmpty() ? QMessageBox::Information : QMessageBox::Warning, title,
         findings.isEmpty()
             ? QStringLiteral("已打开报告“%1”，各项结果均由输入得出。").arg(name)

@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 
 using namespace bearing;
@@ -35,6 +36,9 @@ public:
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QStringList nameFilters;
         QString objectName;
+        QRect frame;    // the box on its screen, with the window manager's frame
+        QRect room;     // what the screen leaves to windows
+        QRect okButton; // on the screen
     };
 
     ModalSequence(std::function<void(QFileDialog*)> onDialog,
@@ -60,6 +64,10 @@ public:
                 one.text = box->text();
                 one.informative = box->informativeText();
                 one.icon = box->icon();
+                one.frame = box->frameGeometry();
+                one.room = box->screen()->availableGeometry();
+                if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+                    one.okButton = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
                 seen << one;
                 QAbstractButton* button = box->button(onQuestion_);
                 if (!button)
@@ -313,6 +321,26 @@ private slots:
         pressCtrlO(x);
         QTRY_COMPARE(answers.seen.size(), modals);
         QTRY_COMPARE(snapshot(x), before);
+    }
+
+    // A report of junk gives many long findings: the box stays within the screen, its button
+    // within reach, every finding still in it. Run again on a small screen, where they cannot
+    // all show at once.
+    void boxOfManyFindingsFitsTheScreen() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"junk.txt"_s);
+        QList<QByteArray> lines = workedReport().split('\n');
+        for (int line = 21; line <= 34; ++line)
+            lines[line - 1].insert(lines[line - 1].size() - 1, QByteArray(3000, 'x'));
+        QVERIFY(writeAll(path, lines.join('\n')));
+        UiFixture x;
+        ModalSequence modals([](QFileDialog*) {});
+        QVERIFY(x.desktop.openReport(path));
+        QCOMPARE(modals.seen.size(), 1);
+        const auto& box = modals.seen.first();
+        QVERIFY(box.informative.count(u'•') >= 14);
+        QVERIFY2(box.room.contains(box.frame), qPrintable(u"%1 px tall"_s.arg(box.frame.height())));
+        QVERIFY(box.room.contains(box.okButton));
     }
 
     // A design the user has typed is only replaced when the user says so.
