@@ -3,7 +3,9 @@
 // sheet must always be made.
 #include "calculation_sheet.h"
 #include "design.h"
+#include "engine_inputs.h"
 #include "first_window.h"
+#include "fit_choice.h"
 #include "fuzz_input.h"
 #include "report_file.h"
 #include "report_lines.h"
@@ -87,7 +89,15 @@ void checkReport(const Design& design) {
 // The sheet repeats field texts and works out values of its own: none of them may be a NaN or
 // an infinity, and every line of a section has a name.
 void checkCalculationSheet(const Design& design) {
-    const report::CalculationSheet sheet = report::calculationSheet(design, QDate(2024, 9, 1));
+    // From coarse studies, as fuzz_typeset sets the sheet: the full ones work the design out
+    // some ten thousand times, most of a run in the sanitizers' build, and the sheet writes
+    // their findings the same way at any count of points.
+    const report::CalculationSheet sheet = report::calculationSheet(
+        design, QDate(2024, 9, 1),
+        report::sheetStudiesOf(
+            design,
+            engine::studyClearance(inputsOf(design), design.form1.text(form1::oilGrade), 32, 32),
+            32, 16, 16));
     for (const QString& line : report::plainText(sheet))
         if (fuzz::hasNonFinite(line))
             fuzz::fail("the calculation sheet shows a NaN or an infinity", line);

@@ -24,6 +24,19 @@ if [ -z "${BEARING_FUZZ_BUILD:-}" ]; then
   nice -n 19 cmake --build "$build" --target "${targets[@]}" -j "${BEARING_FUZZ_JOBS:-2}"
 fi
 
+# The input a run stopped on for its time (libFuzzer's "timeout" and nothing else), if any.
+slow_unit() {
+  grep -q 'ERROR: libFuzzer: timeout' "$2" || return 1
+  local unit
+  unit=$(find "$1" -maxdepth 1 -name 'timeout-*' -print -quit)
+  [ -n "$unit" ] && echo "$unit"
+}
+
+# Whether the target, at normal priority, runs the input once within the same limit.
+replays_in_time() {
+  "$build/fuzz/$1" -timeout=30 "$2" >"$2.replay" 2>&1
+}
+
 work=$(mktemp -d "${TMPDIR:-/tmp}/bearing-fuzz.XXXXXX")
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/fuzz/lsan.supp}
@@ -38,6 +51,10 @@ for target in "${targets[@]}"; do
   if nice -n 19 "$build/fuzz/$target" -max_total_time="$seconds" -timeout=30 "${extra[@]}" \
        -artifact_prefix="$work/$target/" "$work/$target/corpus" >"$log" 2>&1; then
     echo "$target: $(grep -o 'Done [0-9]* runs' "$log" | tail -n 1)"
+  elif slow=$(slow_unit "$work/$target" "$log") && replays_in_time "$target" "$slow"; then
+    # At the lowest priority on a busy machine, an input can pass the limit for want of the
+    # processor alone: replayed once at normal priority within the limit, it is no finding.
+    echo "$target: $(basename "$slow") passed the limit of 30 s under load, and replays within it"
   else
     status=1
     echo "$target: FINDING (log and reproducer in $work/$target)"

@@ -5,6 +5,8 @@
 
 #include <QJsonArray>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace bearing::reopen {
@@ -71,10 +73,38 @@ QJsonObject fieldTexts(const report::ReportTexts& texts) {
     return fields;
 }
 
+// A file's name on one line: where it holds a line break or another control character, it is
+// quoted, each such character (and the backslash) escaped, so that the next line is always the
+// report's own.
+QString nameOnOneLine(const QString& name) {
+    const auto control = [](QChar c) {
+        return c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+               c == QChar::ParagraphSeparator;
+    };
+    if (std::none_of(name.begin(), name.end(), control))
+        return name;
+    QString escaped;
+    for (QChar c : name) {
+        if (c == u'\n')
+            escaped += u"\\n"_s;
+        else if (c == u'\r')
+            escaped += u"\\r"_s;
+        else if (c == u'\t')
+            escaped += u"\\t"_s;
+        else if (c == u'\\')
+            escaped += u"\\\\"_s;
+        else if (control(c))
+            escaped += u"\\u%1"_s.arg(uint(c.unicode()), 4, 16, QLatin1Char('0'));
+        else
+            escaped += c;
+    }
+    return u'“' + escaped + u'”';
+}
+
 } // namespace
 
 QString checkText(const CheckedReport& checked) {
-    QString text = u"报告：%1\n"_s.arg(checked.file);
+    QString text = u"报告：%1\n"_s.arg(nameOnOneLine(checked.file));
     if (checked.unreadable)
         return text + indent + u"无法读取：%1\n"_s.arg(*checked.unreadable);
     const QStringList findings = report::findingsOf(checked.opened);

@@ -10,13 +10,39 @@
 #include "sheet_pdf.h"
 
 #include <QDate>
+#include <QFile>
+
+#include <filesystem>
+#include <system_error>
 
 using namespace Qt::StringLiterals;
 
 namespace bearing::reopen {
 
+namespace {
+
+std::filesystem::path pathOf(const QString& name) {
+#ifdef Q_OS_WIN
+    return std::filesystem::path(name.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(name).toStdString());
+#endif
+}
+
+// Whether two names lead to one file, by whatever path or link: writing the sheet over the
+// report would destroy what the user asked to read.
+bool sameFile(const QString& one, const QString& other) {
+    std::error_code error;
+    return std::filesystem::equivalent(pathOf(one), pathOf(other), error) && !error;
+}
+
+} // namespace
+
 std::optional<SheetFailure> writeSheetOfReport(const QString& reportPath, const QString& out,
                                                std::optional<double> safetyFactor) {
+    if (sameFile(out, reportPath))
+        return SheetFailure{false,
+                            u"不能把说明书写到报告 %1 上：-o 须给出另一个文件。"_s.arg(reportPath)};
     std::variant<report::ReportTexts, report::ReportError> read = report::readReport(reportPath);
     if (const report::ReportError* error = std::get_if<report::ReportError>(&read))
         return SheetFailure{true, u"无法读取报告 %1：%2"_s.arg(reportPath, error->reason)};

@@ -4,16 +4,50 @@
 #include "sheet_sections.h"
 #include "sheet_steps.h"
 
+#include "engine_inputs.h"
+
+#include <cstring>
+#include <mutex>
+#include <optional>
+#include <type_traits>
+
 using namespace Qt::StringLiterals;
 
 namespace bearing::report {
 
 using Kind = SheetLine::Kind;
 
+namespace {
+
+// The studies of the design whose sheet was set last. They depend on its inputs and its oil
+// alone, and the design map among them is 9,600 designs: the same design's sheet set again
+// (saved once more, under another name) finds them made.
+struct LastStudies {
+    engine::Inputs inputs;
+    QString oil;
+    SheetStudies studies;
+
+    // To the bit: -0 is not 0 to a study, and an input left as no number (S, Rz1, Rz2 not
+    // given) matches only the same.
+    bool holds(const engine::Inputs& other, const QString& otherOil) const {
+        static_assert(std::is_trivially_copyable_v<engine::Inputs>);
+        return oil == otherOil && std::memcmp(&inputs, &other, sizeof inputs) == 0;
+    }
+};
+
+} // namespace
+
 CalculationSheet calculationSheet(const Design& design, QDate date) {
-    // The sweep, its band and the fit are worked out once, for the sections and the conclusion
-    // alike, as the clearance picture works them out.
-    return calculationSheet(design, date, pictures::clearanceStudyOf(design));
+    static std::mutex guard;
+    static std::optional<LastStudies> last;
+    const engine::Inputs inputs = inputsOf(design);
+    const QString oil = design.form1.text(form1::oilGrade);
+    const std::lock_guard lock(guard);
+    if (!last || !last->holds(inputs, oil))
+        // The sweep, its band and the fit are worked out once, for the sections and the
+        // conclusion alike, as the clearance picture works them out.
+        last = LastStudies{inputs, oil, sheetStudiesOf(design, pictures::clearanceStudyOf(design))};
+    return calculationSheet(design, date, last->studies);
 }
 
 CalculationSheet calculationSheet(const Design& design, QDate date,

@@ -133,8 +133,12 @@ QStringList findingsOf(const OpenedReport& opened) {
     for (const OpenedReport::Difference& difference : opened.differences)
         findings << u"第%1行与输入不符：报告中为“%2”，按输入应为“%3”"_s.arg(difference.line)
                         .arg(quoted(difference.inFile), quoted(difference.fromInputs));
-    for (const OpenedReport::Flag& flag : opened.flags)
-        findings << flag.check.symbol + u"："_s + flag.check.flagText();
+    for (const OpenedReport::Flag& flag : opened.flags) {
+        // The value typed is the line's whole rest, junk and all.
+        checks::ReadingCheck shown = flag.check;
+        shown.typed = quoted(shown.typed);
+        findings << shown.symbol + u"："_s + shown.flagText();
+    }
     return findings;
 }
 

@@ -122,7 +122,8 @@ QString fitSentence(const Outcomes& fit, const std::optional<engine::ClearanceSt
 }
 
 // The heat balance the tm study solves, and whether the tm assumed was close enough: the
-// textbook accepts it when it gives a t1 within 35 to 45 ℃, and otherwise gives its remedy.
+// textbook accepts it when it gives a t1 within the bounds the check holds it to, and otherwise
+// gives its remedy.
 std::optional<SheetLine> balanceLine(const Design& design,
                                      const std::optional<engine::TemperatureSweep>& sweep) {
     if (!sweep || !sweep->balanced)
@@ -140,7 +141,8 @@ std::optional<SheetLine> balanceLine(const Design& design,
             said += u"，"_s + engine::inletRemedy(*miss);
             verdict = Verdict::Failed;
         } else {
-            said += u"，在 35～45 ℃ 之内，初取值可用"_s;
+            said += u"，在 %1～%2 ℃ 之内，初取值可用"_s.arg(onPaper(engine::coolestInletC),
+                                                            onPaper(engine::warmestInletC));
             verdict = Verdict::Passed;
         }
     }

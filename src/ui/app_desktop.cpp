@@ -1,5 +1,6 @@
 #include "app_desktop.h"
 
+#include "findings_box.h"
 #include "form1_window.h"
 #include "form2_window.h"
 #include "report_dialog.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace bearing::ui {
 
@@ -80,11 +82,19 @@ void AppDesktop::reportSaveFailed(const QString& fileName, const QString& reason
 }
 
 void AppDesktop::openReport() {
-    if (const std::optional<QString> fileName = askOpenReportFile(form1_.get()))
-        openReport(*fileName);
+    // Once the dialog and a box have closed in turn, Qt leaves no window active: where nothing
+    // was opened, the field that had the focus gets it back, its caret where it was.
+    const QPointer<QWidget> focused = QApplication::focusWidget();
+    const std::optional<QString> fileName = askOpenReportFile(form1_.get());
+    if (fileName && openReport(*fileName))
+        return;
+    if (focused && focused->isVisible()) {
+        focused->activateWindow();
+        focused->setFocus(Qt::ActiveWindowFocusReason);
+    }
 }
 
-void AppDesktop::openReport(const QString& fileName) {
+bool AppDesktop::openReport(const QString& fileName) {
     const QString title = QStringLiteral("打开报告");
     const QString name = QFileInfo(fileName).fileName();
     std::variant<report::ReportTexts, report::ReportError> read = report::readReport(fileName);
@@ -93,7 +103,7 @@ void AppDesktop::openReport(const QString& fileName) {
                         QStringLiteral("无法打开报告“%1”：%2").arg(name, error->reason),
                         QMessageBox::Ok, form1_.get());
         box.exec();
-        return;
+        return false;
     }
     if (design_.holdsInput()) {
         QMessageBox ask(
@@ -103,12 +113,12 @@ void AppDesktop::openReport(const QString& fileName) {
             QMessageBox::Open | QMessageBox::Cancel, form1_.get());
         ask.setDefaultButton(QMessageBox::Open);
         if (ask.exec() != QMessageBox::Open)
-            return;
+            return false;
     }
     const report::OpenedReport opened =
         report::enterReport(design_, std::get<report::ReportTexts>(read));
     const QStringList findings = report::findingsOf(opened);
-    QMessageBox box(
+    FindingsBox box(
         findings.isEmpty() ? QMessageBox::Information : QMessageBox::Warning, title,
         findings.isEmpty()
             ? QStringLiteral("已打开报告“%1”，各项结果均由输入得出。").arg(name)
@@ -120,6 +130,7 @@ void AppDesktop::openReport(const QString& fileName) {
         lines << QStringLiteral("• ") + finding;
     box.setInformativeText(lines.join(QLatin1Char('\n')));
     box.exec();
+    return true;
 }
 
 } // namespace bearing::ui

@@ -38,9 +38,10 @@ public:
 
     // Asks for a saved report and enters it into the design as a user would, after asking
     // whether to replace what the windows hold. A file that cannot be read is told, and the
-    // windows stay exactly as they were. The file is only read.
+    // windows stay exactly as they were, the focus too. The file is only read. Whether the
+    // report was opened.
     void openReport();
-    void openReport(const QString& fileName);
+    bool openReport(const QString& fileName);
 
 private:
     Design& design_;

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <optional>
+#include <variant>
 
 namespace bearing::ui {
 
@@ -136,12 +137,16 @@ QString versionLine() {
     return QStringLiteral("%1 %2\n").arg(programName, QLatin1String(programVersion));
 }
 
-// S as the user gives it: a positive number.
-std::optional<double> safetyFactorOf(const QString& text) {
+// S as the user gives it: a positive number; why not, where it is none.
+std::variant<double, QString> safetyFactorOf(const QString& text) {
     bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
+    const QString trimmed = text.trimmed();
+    const double value = trimmed.toDouble(&ok);
+    // Qt reads a number beyond the largest double as infinite, and not ok.
+    if (std::isinf(value) && value > 0 && !trimmed.contains(u'i', Qt::CaseInsensitive))
+        return QStringLiteral("安全系数S太大：%1").arg(text);
     if (!ok || !std::isfinite(value) || value <= 0)
-        return std::nullopt;
+        return QStringLiteral("安全系数S须为正数：%1").arg(shown(text));
     return value;
 }
 
@@ -161,9 +166,10 @@ std::optional<CommandLineAnswer> taskOf(const QCommandLineParser& parser, bool c
     CommandLineAnswer answer;
     answer.start = false;
     if (!safety.isEmpty()) {
-        answer.safetyFactor = safetyFactorOf(safety);
-        if (!answer.safetyFactor)
-            return refusal(QStringLiteral("安全系数S须为正数：%1").arg(shown(safety)));
+        std::variant<double, QString> factor = safetyFactorOf(safety);
+        if (const QString* why = std::get_if<QString>(&factor))
+            return refusal(*why);
+        answer.safetyFactor = std::get<double>(factor);
     }
     if (check && sheetAsked)
         return refusal(QStringLiteral("--check 与 --sheet 不能同用"));
@@ -181,6 +187,8 @@ std::optional<CommandLineAnswer> taskOf(const QCommandLineParser& parser, bool c
         return refusal(QStringLiteral("-o 只能与 --sheet 同用"));
     if (!parser.isSet(QStringLiteral("o")))
         return refusal(QStringLiteral("--sheet 须用 -o 给出PDF文件名"));
+    if (output.isEmpty())
+        return refusal(QStringLiteral("-o 后未给出文件名"));
     if (!parser.positionalArguments().isEmpty())
         return refusal(
             QStringLiteral("多余的参数：%1").arg(shown(parser.positionalArguments().first())));

@@ -51,6 +51,7 @@ std::optional<int> answerCommandLine(int& argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    bearing::ui::letWritesFailBeyondSizeLimit();
     if (const std::optional<int> status = answerCommandLine(argc, argv))
         return *status;
 

@@ -43,6 +43,23 @@ public:
     }
 };
 
+// Qt's dialog answers a link that leads nowhere (a loop, a target gone) with its own "file
+// not found". Such a name is let through: the program's reader tells why it cannot be opened,
+// in the words the command line gives.
+class OpenReportDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override {
+        const QFileInfo file(selectedFiles().value(0));
+        if (file.isSymLink() && !file.exists()) {
+            QDialog::accept();
+            return;
+        }
+        QFileDialog::accept();
+    }
+};
+
 // The file list in the program's language. Qt's file model writes the sizes and dates in the
 // system's language (QLocale::system()), whatever the default locale says.
 class FileListInProgramLanguage : public QIdentityProxyModel {
@@ -95,7 +112,7 @@ std::optional<QString> chosenFile(QFileDialog& dialog) {
 
 std::optional<QString> askOpenReportFile(QWidget* parent) {
     keepNoDialogSettings();
-    QFileDialog dialog(parent, QStringLiteral("打开报告"));
+    OpenReportDialog dialog(parent, QStringLiteral("打开报告"));
     dialog.setObjectName(QStringLiteral("openReportDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);

@@ -10,6 +10,8 @@
 #include <QMessageBox>
 #include <QTranslator>
 
+#include <csignal>
+
 namespace bearing::ui {
 
 namespace {
@@ -58,6 +60,12 @@ protected:
 };
 
 } // namespace
+
+void letWritesFailBeyondSizeLimit() {
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+}
 
 void setUpApplication() {
     QApplication::setApplicationName(QStringLiteral("bearing-design"));

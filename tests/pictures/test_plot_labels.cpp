@@ -1,6 +1,7 @@
 #include "clearance_chart.h"
 #include "design_map_chart.h"
 #include "device_metric.h"
+#include "plot_labels.h"
 #include "song_face.h"
 #include "temperature_chart.h"
 #include "worked_inputs.h"
@@ -218,6 +219,26 @@ private slots:
                              QString::number(text.box.y()), stroke.colour.name())));
         }
         QVERIFY(labels >= 2);
+    }
+
+    // A label keeps off the labels set before it: of two that ask for the same places, the
+    // second takes the next one free.
+    void labelsKeepOffEachOther() {
+        pictures::PlotLabels labels;
+        const QList<QRectF> places{QRectF(100, 100, 80, 20), QRectF(100, 140, 80, 20)};
+        labels.ask(places, u"ψ=0.0015"_s, Qt::black);
+        labels.ask(places, u"tm=50℃"_s, Qt::black);
+        RecordingDevice device;
+        {
+            QPainter painter(&device);
+            painter.setFont(pictures::songPixelFont(12));
+            labels.draw(painter);
+        }
+        QCOMPARE(device.engine.texts.size(), 2);
+        const QRectF first = device.engine.texts.at(0).box;
+        const QRectF second = device.engine.texts.at(1).box;
+        QVERIFY2(!first.intersects(second),
+                 qPrintable(u"both at y %1 and %2"_s.arg(first.y()).arg(second.y())));
     }
 
     // A design's ψ beyond the span drawn is pointed at by an arrow at that edge, its value

@@ -5,6 +5,7 @@
 #include "random_designs.h"
 #include "readings.h"
 #include "reference_tables.h"
+#include "shared_studies.h"
 #include "table_readings.h"
 #include "worked_design.h"
 
@@ -98,7 +99,7 @@ private slots:
             worked::attachReactions(design);
             randomset::enter(design, seed);
         }
-        const report::CalculationSheet sheet = report::calculationSheet(design, someDay);
+        const report::CalculationSheet sheet = sharedStudies::sheetWithCoarseMap(design, someDay);
         QStringList texts;
         for (const auto& [title, line] : linesOf(sheet)) {
             QVERIFY2(bracketDepth(line.note) == 0, qPrintable(line.name + u"："_s + line.note));
@@ -300,7 +301,7 @@ private slots:
             for (Form2Id button : {Form2Id::Command2, Form2Id::Command3, Form2Id::Command4})
                 f2.fire(button, Event::Pressed);
         }
-        const report::CalculationSheet sheet = report::calculationSheet(design, someDay);
+        const report::CalculationSheet sheet = sharedStudies::sheetWithCoarseMap(design, someDay);
         QCOMPARE(sheet.overall, Verdict::Passed);
         QTEST(sheet.summary, "summary");
         QCOMPARE(sheet.date, someDay);
@@ -332,7 +333,7 @@ private slots:
         design.form1.edit(Form1Id::Textd, diameter);
         design.form1.edit(Form1Id::Textjx, psi);
         worked::enterSecondWindow(design);
-        const report::CalculationSheet sheet = report::calculationSheet(design, someDay);
+        const report::CalculationSheet sheet = sharedStudies::sheetWithCoarseMap(design, someDay);
         const QString shown = lineOf(sheet, u"七"_s, u"最小间隙"_s).value + u'～' +
                               lineOf(sheet, u"七"_s, u"最大间隙"_s).value;
         QCOMPARE(shown, range);
@@ -370,7 +371,7 @@ private slots:
         design.form1.edit(Form1Id::Texttm, tm);
         worked::enterSecondWindow(design);
         design.form2.edit(Form2Id::Textcq, cq);
-        const report::CalculationSheet sheet = report::calculationSheet(design, someDay);
+        const report::CalculationSheet sheet = sharedStudies::sheetWithCoarseMap(design, someDay);
         const SheetLine check = lineOf(sheet, u"六"_s, u"进油温度校验"_s);
         QCOMPARE(check.verdict, Verdict::Failed);
         QCOMPARE(check.value, u"不符合温度要求：%1"_s.arg(remedy));
@@ -408,7 +409,7 @@ private slots:
         worked::enterFirstWindow(design);
         design.form1.edit(Form1Id::Textjx, psi);
         worked::enterSecondWindow(design);
-        const report::CalculationSheet sheet = report::calculationSheet(design, someDay);
+        const report::CalculationSheet sheet = sharedStudies::sheetWithCoarseMap(design, someDay);
         const auto lines = linesOf(sheet);
         const auto remarkLine = std::find_if(lines.cbegin(), lines.cend(), [](const auto& entry) {
             return entry.first.startsWith(u"八"_s) && entry.second.name == u"说明"_s;
@@ -428,7 +429,7 @@ private slots:
         worked::enterSecondWindow(design);
         design.form2.edit(Form2Id::Textrz1, u"8"_s);
         design.form2.edit(Form2Id::Textrz2, u"8"_s);
-        const report::CalculationSheet sheet = report::calculationSheet(design, someDay);
+        const report::CalculationSheet sheet = sharedStudies::sheetWithCoarseMap(design, someDay);
         const SheetLine none = lineOf(sheet, u"八"_s, u"选用配合"_s);
         QCOMPARE(none.value, u"无满足要求的配合"_s);
         QCOMPARE(none.note, u"没有一个配合的间隙全在 Δ = 0.12～0.218 mm 之内且两端均满足"_s);
@@ -457,7 +458,7 @@ private slots:
         worked::choose(design.form1, Form1Id::Cmb3, u"铝基合金"_s);
         worked::choose(design.form1, Form1Id::Cmb4, u"AlSn20Cu"_s);
         design.form1.edit(Form1Id::Textpv, u"10"_s);
-        const report::CalculationSheet sheet = report::calculationSheet(design, someDay);
+        const report::CalculationSheet sheet = sharedStudies::sheetWithCoarseMap(design, someDay);
         QCOMPARE(lineOf(sheet, u"四"_s, u"许用pv值"_s).note,
                  u"输入值，无法查表核对：表二未给出铝基合金 AlSn20Cu的〔pv〕"_s);
         QVERIFY(
@@ -470,7 +471,7 @@ private slots:
     // Nothing entered: every value is missing, none is a 0, and no check is made.
     void emptyDesign() {
         Design design;
-        const report::CalculationSheet sheet = report::calculationSheet(design, someDay);
+        const report::CalculationSheet sheet = sharedStudies::sheetWithCoarseMap(design, someDay);
         int values = 0;
         for (const auto& [section, line] : linesOf(sheet)) {
             switch (line.kind) {
@@ -540,7 +541,7 @@ private slots:
         design.form2.setText(Form2Id::Textdt, QString());
         design.form2.setText(Form2Id::Textt1, QString());
         design.form2.setText(Form2Id::Textqv, QString());
-        const report::CalculationSheet sheet = report::calculationSheet(design, someDay);
+        const report::CalculationSheet sheet = sharedStudies::sheetWithCoarseMap(design, someDay);
         QCOMPARE(report::expressionOf(lineOf(sheet, section, name)), expression);
     }
 
@@ -584,7 +585,7 @@ private slots:
             design.form1.editTextAt(field, text);
             design.form1.setText(Form1Id::Label11, u"不符合要求，请重新选择"_s);
         }
-        const report::CalculationSheet sheet = report::calculationSheet(design, someDay);
+        const report::CalculationSheet sheet = sharedStudies::sheetWithCoarseMap(design, someDay);
         const SheetLine line = lineOf(sheet, section, check);
         QCOMPARE(line.verdict, Verdict::Failed);
         QVERIFY2(line.conditions.contains(condition), qPrintable(line.conditions.join(u'|')));
@@ -615,7 +616,7 @@ private slots:
             design.form2.setTextAt(verdictLabel, QString());
         else
             design.form1.setTextAt(verdictLabel, u"不符合要求，请重新选择"_s);
-        const report::CalculationSheet sheet = report::calculationSheet(design, someDay);
+        const report::CalculationSheet sheet = sharedStudies::sheetWithCoarseMap(design, someDay);
         const SheetLine line = lineOf(sheet, u""_s, check);
         QCOMPARE(line.verdict, Verdict::NotChecked);
         QCOMPARE(line.value, u"未校验"_s);
@@ -652,7 +653,8 @@ private slots:
         Design design;
         enterWorkedDesign(design);
         design.form1.edit(Form1Id::Textjx, u"0.002"_s);
-        const SheetLine line = lineOf(report::calculationSheet(design, someDay), section, name);
+        const SheetLine line =
+            lineOf(sharedStudies::sheetWithCoarseMap(design, someDay), section, name);
         QCOMPARE(line.value, value);
         QCOMPARE(line.note, note);
     }
@@ -662,7 +664,7 @@ private slots:
         worked::attachReactions(design);
         worked::enterFirstWindow(design);
         const SheetLine line =
-            lineOf(report::calculationSheet(design, someDay), u"五"_s, u"承载量系数"_s);
+            lineOf(sharedStudies::sheetWithCoarseMap(design, someDay), u"五"_s, u"承载量系数"_s);
         QCOMPARE(report::expressionOf(line),
                  u"CF = ψ²·(1000F)/(2ηvB) = 0.0015²×(1000×10000)/(2×0.018×5.24×100) = —"_s);
         QCOMPARE(line.note, u"即 Sommerfeld 数 So；尚未计算"_s);
@@ -673,7 +675,8 @@ private slots:
         Design design;
         enterWorkedDesign(design);
         design.form2.setText(Form2Id::Textdt, u"-4"_s);
-        QCOMPARE(lineOf(report::calculationSheet(design, someDay), u"六"_s, u"进油温度"_s).numbers,
+        QCOMPARE(lineOf(sharedStudies::sheetWithCoarseMap(design, someDay), u"六"_s, u"进油温度"_s)
+                     .numbers,
                  u"50-(-4)/2"_s);
     }
 
@@ -690,7 +693,7 @@ private slots:
         f2.setText(Form2Id::Texty, u"0.638"_s);
         f2.edit(Form2Id::Textyyy, u"0.62"_s);
         f2.setText(Form2Id::Textccq, u"0.142"_s);
-        const report::CalculationSheet sheet = report::calculationSheet(design, someDay);
+        const report::CalculationSheet sheet = sharedStudies::sheetWithCoarseMap(design, someDay);
         QCOMPARE(lineOf(sheet, u"五"_s, u"插值"_s).value,
                  u"已知 CF=1.19，介于 1 与 1.5 之间，对应 ε 为 0.6 与 0.7，所求 ε=0.638"_s);
         QCOMPARE(lineOf(sheet, u"六"_s, u"插值"_s).value,

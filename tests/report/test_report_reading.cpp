@@ -221,7 +221,38 @@ private slots:
         QCOMPARE(opened.found.unreadLines, QList<int>{5});
         QCOMPARE(opened.design.form1.field(Form1Id::Cmb2).chosen, -1);
         QCOMPARE(opened.design.form1.text(Form1Id::Textbd), u"1"_s);
-        QVERIFY(report::findingsOf(opened.found).first().startsWith(u"第5行无法读取"_s));
+        // The quote is the line's own text, whole: not a neighbour's.
+        const QString line5 =
+            QStringDecoder("GBK").decode(bytes.split('\n').at(4).chopped(1)).operator QString();
+        QCOMPARE(report::findingsOf(opened.found).first(),
+                 u"第5行无法读取，未输入：“%1”"_s.arg(line5));
+    }
+
+    // Long junk after a value read off a table is quoted cut short, as an unread line is.
+    void junkAfterAReadingIsQuotedShort_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("symbol");
+        QTest::newRow("ε") << u"偏心率ε为"_s << u"ε"_s;
+        QTest::newRow("Cμ") << u"轴承摩擦特性系数Cμ为"_s << u"Cμ"_s;
+        QTest::newRow("Cq") << u"轴承流量系数Cq为"_s << u"Cq"_s;
+    }
+    void junkAfterAReadingIsQuotedShort() {
+        QFETCH(QString, label);
+        QFETCH(QString, symbol);
+        QByteArray bytes = workedBytes();
+        const QByteArray start = QStringEncoder("GBK").encode(label);
+        const qsizetype at = bytes.indexOf(start);
+        QVERIFY(at >= 0);
+        bytes.insert(at + start.size(), "9" + QByteArray(12000, 'x'));
+        Opened opened(bytes);
+        const QStringList findings = report::findingsOf(opened.found);
+        const auto flagged = std::find_if(findings.begin(), findings.end(), [&](const QString& f) {
+            return f.startsWith(symbol + u"："_s);
+        });
+        QVERIFY2(flagged != findings.end(), qPrintable(findings.join(u'\n')));
+        QVERIFY2(flagged->size() < 200, qPrintable(*flagged));
+        QVERIFY(flagged->contains(u"输入值 9xxx"_s));
+        QVERIFY(flagged->contains(u'…'));
     }
 
     // Files that are no report, each refused without a hang, and none of them written.

@@ -1,12 +1,14 @@
 #include "calculation_sheet.h"
 #include "clearance_chart.h"
 #include "design.h"
+#include "engine_inputs.h"
 #include "recorded_pages.h"
 #include "sheet_paper.h"
 #include "sheet_pdf.h"
 #include "worked_design.h"
 
 #include <QDate>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
@@ -309,7 +311,21 @@ private slots:
         if (endAt > 0)
             study->sweep.to = endAt;
         const pictures::ClearanceChartMarks marks = pictures::clearanceMarksOf(design, study->fits);
-        const report::SheetStudies studies = report::sheetStudiesOf(design, study);
+        // The map, thousands of designs, only where it is the picture, and once for the three
+        // sizes a design is drawn at.
+        static QHash<QString, report::SheetStudies> mapped;
+        QString key = QString::number(endAt);
+        for (const auto& [id, text] : first)
+            key += u'|' + QString::number(int(id)) + u'=' + text;
+        report::SheetStudies studies;
+        if (picture == 2) {
+            if (!mapped.contains(key))
+                mapped.insert(key, report::sheetStudiesOf(design, study));
+            studies = mapped.value(key);
+        } else if (picture == 1) {
+            studies.temperatures =
+                engine::sweepTemperature(inputsOf(design), design.form1.text(form1::oilGrade));
+        }
         std::optional<report::SheetPicture> drawn;
         if (picture == 0)
             drawn = report::ClearanceFigure{study->sweep, marks, study->fits};

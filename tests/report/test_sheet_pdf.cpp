@@ -390,6 +390,9 @@ private slots:
             lines.removeAll(QString());
             QVERIFY(!lines.isEmpty());
             QCOMPARE(lines.takeLast(), u"第 %1 页 共 %2 页"_s.arg(page).arg(count));
+            // The cover carries the title alone, with no running head above it.
+            if (page == 1)
+                QCOMPARE(lines.first(), sheet.title);
             if (page > 1) {
                 QVERIFY2(lines.first().startsWith(sheet.title), qPrintable(lines.first()));
                 QVERIFY2(lines.first().endsWith(sheet.program), qPrintable(lines.first()));

@@ -209,6 +209,59 @@ private slots:
                                                               view->marks().probe->second));
     }
 
+    // The pointer over every picture, away from its middle, where a readout mirrored would
+    // say the same: each says the point under the pointer.
+    void pointerOverEveryPicture() {
+        OpenStudies s;
+        QVERIFY(s.open());
+        // Sent to the picture itself: the offscreen platform gives a moved pointer to the first
+        // window under it, which may be one of the two windows under this one.
+        const auto moveTo = [](QWidget* view, QPointF at) {
+            const QPoint point = at.toPoint();
+            QMouseEvent move(QEvent::MouseMove, point, view->mapToGlobal(point), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(view, &move);
+        };
+
+        s.window->pages()->setCurrentIndex(0);
+        ui::ClearanceView* clearance = s.window->view();
+        const engine::ClearanceSweep& psiSweep = *clearance->sweep();
+        const auto psiLayout = clearance->chartLayout();
+        QVERIFY(psiLayout);
+        for (const qsizetype i : {psiSweep.points.size() / 5, psiSweep.points.size() * 4 / 5}) {
+            const engine::SweepPoint& point = psiSweep.points.at(i);
+            moveTo(clearance, QPointF(psiLayout->xOf(point.clearanceRatio),
+                                      psiLayout->filmPlot().center().y()));
+            QCOMPARE(clearance->probeText(), pictures::describePoint(psiSweep, point));
+        }
+
+        s.window->pages()->setCurrentIndex(1);
+        ui::TemperatureView* temperature = s.window->temperatureView();
+        const engine::TemperatureSweep& tmSweep = *temperature->sweep();
+        const auto tmLayout = temperature->chartLayout();
+        QVERIFY(tmLayout);
+        for (const qsizetype i : {tmSweep.points.size() / 5, tmSweep.points.size() * 4 / 5}) {
+            const engine::TemperaturePoint& point = tmSweep.points.at(i);
+            moveTo(temperature, QPointF(tmLayout->xOf(point.meanTemperature),
+                                        tmLayout->filmPlot().center().y()));
+            QCOMPARE(temperature->probeText(), pictures::describeTemperaturePoint(tmSweep, point));
+        }
+
+        s.window->pages()->setCurrentIndex(2);
+        ui::DesignMapView* map = s.window->designMapView();
+        const engine::DesignMap& cells = *map->map();
+        const auto mapLayout = map->chartLayout();
+        QVERIFY(mapLayout);
+        for (const auto& [column, row] : {std::pair{cells.columns / 5, cells.rows / 5},
+                                          std::pair{cells.columns * 4 / 5, cells.rows * 4 / 5},
+                                          std::pair{cells.columns / 5, cells.rows * 4 / 5}}) {
+            moveTo(map,
+                   QPointF(mapLayout->xOf(cells.psiAt(column)), mapLayout->yOf(cells.tmAt(row))));
+            QCOMPARE(map->marks().probe, std::optional(std::pair{column, row}));
+            QCOMPARE(map->probeText(), pictures::describeMapCell(cells, column, row));
+        }
+    }
+
     // A change of the design is followed on every page: the map of the newest design comes,
     // never one worked out for a design typed over since; nothing is written.
     void followsTheDesign() {

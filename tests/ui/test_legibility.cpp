@@ -157,27 +157,38 @@ private slots:
         UiFixture x;
         QTemporaryDir dir;
         QFile(dir.filePath(u"cs.txt"_s)).open(QIODevice::WriteOnly);
+        // What the view itself says each column's texts need, against what each column has.
+        struct Measured : QTreeView {
+            using QTreeView::sizeHintForColumn;
+        };
+        const auto cutColumns = [](QTreeView* view) {
+            int cut = 0;
+            for (int c = 1; c < view->header()->count(); ++c)
+                if (view->header()->sectionSize(c) <
+                    static_cast<Measured*>(view)->sizeHintForColumn(c))
+                    ++cut;
+            return cut;
+        };
+        bool listed = false;
         int cut = -1;
         ModalAnswerer answerer([&](QWidget* modal) {
             auto* dialog = qobject_cast<QFileDialog*>(modal);
-            if (dialog) {
+            auto* view = dialog ? dialog->findChild<QTreeView*>(u"treeView"_s) : nullptr;
+            if (view) {
                 dialog->setDirectory(dir.path());
-                auto* view = dialog->findChild<QTreeView*>(u"treeView"_s);
-                QTest::qWait(300);
-                // What the view itself says each column's texts need.
-                struct Measured : QTreeView {
-                    using QTreeView::sizeHintForColumn;
-                };
-                cut = view ? 0 : -1;
-                for (int c = 1; view && c < view->header()->count(); ++c)
-                    if (view->header()->sectionSize(c) <
-                        static_cast<Measured*>(view)->sizeHintForColumn(c))
-                        ++cut;
+                // The folder is read off the GUI thread: its file comes a moment later, and the
+                // columns take their widths as it does.
+                listed = QTest::qWaitFor(
+                    [view] { return view->model()->rowCount(view->rootIndex()) > 0; });
+                const bool fit =
+                    listed && QTest::qWaitFor([&] { return cutColumns(view) == 0; }, 2000);
+                cut = fit ? 0 : cutColumns(view);
             }
             modal->close();
         });
         x.desktop.openReport();
         QVERIFY(answerer.seen);
+        QVERIFY(listed);
         QCOMPARE(cut, 0);
     }
 };

@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 
 using namespace bearing;
@@ -35,6 +36,9 @@ public:
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QStringList nameFilters;
         QString objectName;
+        QRect frame;    // the box on its screen, with the window manager's frame
+        QRect room;     // what the screen leaves to windows
+        QRect okButton; // on the screen
     };
 
     ModalSequence(std::function<void(QFileDialog*)> onDialog,
@@ -60,6 +64,10 @@ public:
                 one.text = box->text();
                 one.informative = box->informativeText();
                 one.icon = box->icon();
+                one.frame = box->frameGeometry();
+                one.room = box->screen()->availableGeometry();
+                if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+                    one.okButton = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
                 seen << one;
                 QAbstractButton* button = box->button(onQuestion_);
                 if (!button)
@@ -238,6 +246,102 @@ private slots:
         QVERIFY2(modals.seen.first().text.contains(reason), qPrintable(modals.seen.first().text));
         QVERIFY(modals.seen.first().text.startsWith(u"无法打开报告“bad.txt”："_s));
         QCOMPARE(snapshot(x), before);
+    }
+
+    // A link that leads back to itself, chosen in the dialog, gets the program's own reason,
+    // as on the command line, and the windows stay as they were.
+    void linkLoopChosenInTheDialog() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"loop.txt"_s);
+        QVERIFY(QFile::link(path, path));
+        UiFixture x;
+        typeWorkedConditions(x);
+        x.f1(Form1Id::Textjx)->setFocus();
+        x.f1(Form1Id::Textjx)->setCursorPosition(2);
+        const QStringList before = snapshot(x);
+        QString qtBox;
+        ModalSequence modals([&path, &qtBox](QFileDialog* dialog) {
+            dialog->setDirectory(QFileInfo(path).absolutePath());
+            auto* edit = dialog->findChild<QLineEdit*>(u"fileNameEdit"_s);
+            QVERIFY(edit);
+            edit->setFocus();
+            // A box of Qt's own over the dialog is answered here, and remembered.
+            auto* answerer = new QTimer(dialog);
+            QObject::connect(answerer, &QTimer::timeout, dialog, [&qtBox] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    qtBox = box->text();
+                    box->done(QMessageBox::Ok);
+                }
+            });
+            answerer->start(10);
+            // Enter: Qt greys "打开" for a name that leads to no file.
+            QTest::keyClicks(edit, QFileInfo(path).fileName());
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        pressCtrlO(x);
+        QTRY_VERIFY(!modals.seen.isEmpty());
+        QCOMPARE(qtBox, QString());
+        QTRY_COMPARE(modals.seen.size(), 2);
+        QCOMPARE(modals.seen.at(1).kind, u"QMessageBox"_s);
+        QCOMPARE(modals.seen.at(1).title, u"打开报告"_s);
+        QCOMPARE(modals.seen.at(1).text,
+                 u"无法打开报告“loop.txt”：这个名称是一个指向自身或形成循环的链接。"_s);
+        QCOMPARE(snapshot(x), before);
+    }
+
+    // Ctrl+O with nothing opened in the end leaves the focus on the field that had it, the
+    // caret where it was: the dialog cancelled, the file refused, or the replacement declined.
+    void focusStaysAfterNothingOpened_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("modals");
+        QTest::newRow("dialog cancelled") << QString() << 1;
+        QTest::newRow("file refused") << u"text"_s << 2;
+        QTest::newRow("replacement declined") << u"report"_s << 2;
+    }
+    void focusStaysAfterNothingOpened() {
+        QFETCH(QString, kind);
+        QFETCH(int, modals);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"bad.txt"_s);
+        if (kind == u"report"_s)
+            QVERIFY(writeAll(path, workedReport()));
+        else if (!kind.isEmpty())
+            QVERIFY(!reports::makeNonReport(kind, path).isEmpty());
+        UiFixture x;
+        QVERIFY(QTest::qWaitForWindowActive(x.desktop.form1()));
+        typeWorkedConditions(x);
+        x.f1(Form1Id::Textjx)->setFocus();
+        x.f1(Form1Id::Textjx)->setCursorPosition(2);
+        const QStringList before = snapshot(x);
+        QCOMPARE(before.at(before.size() - 2), u"Textjx"_s);
+        ModalSequence answers(kind.isEmpty()
+                                  ? std::function<void(QFileDialog*)>([](QFileDialog*) {})
+                                  : chooseFile(path),
+                              QMessageBox::Cancel);
+        pressCtrlO(x);
+        QTRY_COMPARE(answers.seen.size(), modals);
+        QTRY_COMPARE(snapshot(x), before);
+    }
+
+    // A report of junk gives many long findings: the box stays within the screen, its button
+    // within reach, every finding still in it. Run again on a small screen, where they cannot
+    // all show at once. (ε, Cμ and Cq read to their leading numbers, the worked readings
+    // rounded, which are no finding.)
+    void boxOfManyFindingsFitsTheScreen() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"junk.txt"_s);
+        QList<QByteArray> lines = workedReport().split('\n');
+        for (int line = 21; line <= 34; ++line)
+            lines[line - 1].insert(lines[line - 1].size() - 1, QByteArray(3000, 'x'));
+        QVERIFY(writeAll(path, lines.join('\n')));
+        UiFixture x;
+        ModalSequence modals([](QFileDialog*) {});
+        QVERIFY(x.desktop.openReport(path));
+        QCOMPARE(modals.seen.size(), 1);
+        const auto& box = modals.seen.first();
+        QVERIFY2(box.informative.count(u'•') >= 11, qPrintable(box.informative));
+        QVERIFY2(box.room.contains(box.frame), qPrintable(u"%1 px tall"_s.arg(box.frame.height())));
+        QVERIFY(box.room.contains(box.okButton));
     }
 
     // A design the user has typed is only replaced when the user says so.

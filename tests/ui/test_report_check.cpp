@@ -5,12 +5,17 @@
 #include "report_bytes.h"
 #include "tool_skip.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
 
 using namespace bearing;
 using namespace Qt::StringLiterals;
@@ -39,9 +44,19 @@ struct Run {
     QString err;
 };
 
-// The program as a teacher runs it: no display, no runtime folder of a desktop.
-Run run(const QStringList& arguments) {
+// The program as a teacher runs it: no display, no runtime folder of a desktop; with a limit
+// on the size of the files it may write (ulimit -f), in bytes, where one is given.
+Run run(const QStringList& arguments, rlim_t fileSizeLimit = RLIM_INFINITY) {
     QProcess process;
+    if (fileSizeLimit != RLIM_INFINITY)
+        process.setChildProcessModifier([fileSizeLimit] {
+            // As a shell starts it: SIGXFSZ as the system has it, whatever this test ignores.
+            std::signal(SIGXFSZ, SIG_DFL);
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = fileSizeLimit;
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(u"DISPLAY"_s);
     environment.remove(u"WAYLAND_DISPLAY"_s);
@@ -136,6 +151,21 @@ private slots:
         QVERIFY(broken[u"error"_s].toString().contains(u"34 行"_s));
     }
 
+    // A name with a line break in it stays on its report's first line, quoted.
+    void nameWithALineBreak() {
+        QTemporaryDir here;
+        QVERIFY(here.isValid());
+        const QString name = here.filePath(u"第一\n结论：一致，各项校验均满足。.txt"_s);
+        QVERIFY(writeAll(name, readTablesReport()));
+        const Run check = run({u"--check"_s, name});
+        QCOMPARE(check.status, 1);
+        const QStringList lines = check.out.split(u'\n');
+        QCOMPARE(lines.first(),
+                 u"报告：“%1/第一\\n结论：一致，各项校验均满足。.txt”"_s.arg(here.path()));
+        for (const QString& line : lines.mid(1, lines.size() - 2))
+            QVERIFY2(line.startsWith(u"  "_s), qPrintable(line));
+    }
+
     // The sheet of a report, written with no display at all.
     void sheetWithoutAWindow() {
         const QString out = dir.filePath(u"good.pdf"_s);
@@ -200,6 +230,44 @@ private slots:
         QVERIFY2(huge.out.contains(u"hmin校验：不符合条件"_s), qPrintable(huge.out));
     }
 
+    // Beyond the size the user may write, the sheet is refused with its reason; the program
+    // lives to say so, and leaves neither the sheet nor its temporary file behind.
+    void sheetBeyondTheFileSizeLimit() {
+        QTemporaryDir out;
+        QVERIFY(out.isValid());
+        const QString pdf = out.filePath(u"limited.pdf"_s);
+        const Run sheet = run({u"--sheet"_s, dir.filePath(u"good.txt"_s), u"-o"_s, pdf}, 8 * 512);
+        QCOMPARE(sheet.status, 1);
+        QVERIFY2(sheet.err.contains(u"文件超过了允许写入的大小"_s), qPrintable(sheet.err));
+        QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
+    }
+
+    // The sheet is never written over the report it is made from, by whatever name -o gives it.
+    void sheetNeverReplacesItsReport_data() {
+        QTest::addColumn<QString>("output");
+        QTest::newRow("the same name") << u"good.txt"_s;
+        QTest::newRow("another path") << u"sub/../good.txt"_s;
+        QTest::newRow("a link to it") << u"link.txt"_s;
+        QTest::newRow("a hard link") << u"hard.txt"_s;
+    }
+    void sheetNeverReplacesItsReport() {
+        QFETCH(QString, output);
+        QTemporaryDir here;
+        QVERIFY(here.isValid());
+        const QString report = here.filePath(u"good.txt"_s);
+        QVERIFY(writeAll(report, readTablesReport()));
+        QVERIFY(QDir(here.path()).mkpath(u"sub"_s));
+        QVERIFY(QFile::link(report, here.filePath(u"link.txt"_s)));
+        QCOMPARE(::link(QFile::encodeName(report).constData(),
+                        QFile::encodeName(here.filePath(u"hard.txt"_s)).constData()),
+                 0);
+        const Run sheet = run({u"--sheet"_s, report, u"-o"_s, here.path() + u'/' + output});
+        QVERIFY(sheet.status > 0);
+        QVERIFY2(sheet.err.contains(u"不能把说明书写到报告"_s), qPrintable(sheet.err));
+        QCOMPARE(readAll(report), readTablesReport());
+    }
+
     // What the options cannot mean is refused before any file is read.
     void optionsMisused_data() {
         QTest::addColumn<QString>("line");
@@ -214,6 +282,12 @@ private slots:
                                         << "安全系数S须为正数：two";
         QTest::newRow("S zero") << "--check --safety-factor 0 a.txt"
                                 << "安全系数S须为正数：0";
+        QTest::newRow("S beyond any number") << "--check --safety-factor 1e309 a.txt"
+                                             << "安全系数S太大：1e309";
+        QTest::newRow("S negative beyond any number") << "--check --safety-factor -1e309 a.txt"
+                                                      << "安全系数S须为正数：-1e309";
+        QTest::newRow("S infinite") << "--check --safety-factor inf a.txt"
+                                    << "安全系数S须为正数：inf";
         QTest::newRow("sheet without -o") << "--sheet a.txt"
                                           << "--sheet 须用 -o 给出PDF文件名";
         QTest::newRow("-o alone") << "-o a.pdf"
@@ -231,6 +305,15 @@ private slots:
         QVERIFY(!answer.start);
         QCOMPARE(answer.exitStatus, 2);
         QVERIFY2(answer.standardError.startsWith(u"bearing-design: "_s + reason + u'\n'),
+                 qPrintable(answer.standardError));
+    }
+
+    // An empty name is no name: said so, not blamed on the name's characters.
+    void emptyOutputName() {
+        const ui::CommandLineAnswer answer = ui::readCommandLine(
+            {u"bearing-design"_s, u"--sheet"_s, u"a.txt"_s, u"-o"_s, QString()});
+        QCOMPARE(answer.exitStatus, 2);
+        QVERIFY2(answer.standardError.startsWith(u"bearing-design: -o 后未给出文件名\n"_s),
                  qPrintable(answer.standardError));
     }
 

@@ -393,6 +393,7 @@ private slots:
         QTest::addColumn<QString>("planted");
         QTest::newRow("link to a folder") << QStringLiteral("link");
         QTest::newRow("folder others may write into") << QStringLiteral("open folder");
+        QTest::newRow("folder its group may write into") << QStringLiteral("group folder");
         QTest::newRow("folder of another user") << QStringLiteral("foreign folder");
     }
     void plantedPlaceIsNotUsed() {
@@ -408,7 +409,8 @@ private slots:
             watched = elsewhere.path();
         } else {
             QVERIFY(QDir().mkdir(place));
-            QCOMPARE(::chmod(QFile::encodeName(place).constData(), 0777), 0);
+            const mode_t mode = planted == QStringLiteral("group folder") ? 0770 : 0777;
+            QCOMPARE(::chmod(QFile::encodeName(place).constData(), mode), 0);
             if (planted == QStringLiteral("foreign folder")) {
                 if (::geteuid() != 0)
                     QSKIP("only root can give a folder to another user");

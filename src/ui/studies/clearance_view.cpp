@@ -4,8 +4,6 @@
 #include "numbers.h"
 
 #include <QAccessible>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 
 using namespace Qt::StringLiterals;
@@ -110,7 +108,7 @@ QString ClearanceView::probeText() const {
     return point ? pictures::describePoint(*sweep_, *point) : QString();
 }
 
-void ClearanceView::probe(std::optional<double> clearanceRatio) {
+void ClearanceView::probeAlong(double clearanceRatio) {
     marks_.probe = clearanceRatio;
     sayProbe();
 }
@@ -130,31 +128,17 @@ void ClearanceView::paintEvent(QPaintEvent*) {
     pictures::paintClearanceChart(painter, chartArea(), *sweep_, marks_, chartFont(), fits_);
 }
 
-void ClearanceView::mouseMoveEvent(QMouseEvent* event) {
+std::optional<ProbedView::OneAxis> ClearanceView::oneAxis() const {
     const std::optional<pictures::ClearanceChartLayout> layout = chartLayout();
     if (!layout)
-        return;
-    const double x = event->position().x();
-    if (x < layout->filmPlot().left() || x > layout->filmPlot().right())
-        return;
-    probe(layout->clearanceAt(x));
-}
-
-void ClearanceView::keyPressEvent(QKeyEvent* event) {
-    // The arrow keys walk the ψ line across the sweep, a point at a time (Page keys ten).
-    if (!sweep_) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    const double start = marks_.probe.value_or(marks_.currentClearance.value_or(sweep_->from));
-    const std::optional<double> to =
-        steppedBy(event->key(), start, sweep_->from, sweep_->to, int(sweep_->points.size()),
-                  Qt::Key_Left, Qt::Key_Right);
-    if (!to) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    probe(to);
+        return std::nullopt;
+    return OneAxis{layout->filmPlot().left(),
+                   layout->filmPlot().right(),
+                   sweep_->from,
+                   sweep_->to,
+                   int(sweep_->points.size()),
+                   marks_.probe.value_or(marks_.currentClearance.value_or(sweep_->from)),
+                   [layout = *layout](double x) { return layout.clearanceAt(x); }};
 }
 
 } // namespace bearing::ui

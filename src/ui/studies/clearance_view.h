@@ -26,12 +26,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    std::optional<OneAxis> oneAxis() const override;
+    void probeAlong(double clearanceRatio) override;
 
 private:
-    void probe(std::optional<double> clearanceRatio);
-
     std::optional<engine::ClearanceSweep> sweep_;
     pictures::ClearanceChartMarks marks_;
     std::optional<engine::FitChoice> fits_;

@@ -4,6 +4,8 @@
 #include "song_face.h"
 
 #include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
 
@@ -33,6 +35,28 @@ bool ProbedView::event(QEvent* event) {
         return true;
     }
     return QWidget::event(event);
+}
+
+void ProbedView::mouseMoveEvent(QMouseEvent* event) {
+    const std::optional<OneAxis> axis = oneAxis();
+    const double x = event->position().x();
+    if (!axis || x < axis->left || x > axis->right)
+        return;
+    probeAlong(axis->valueAt(x));
+}
+
+void ProbedView::keyPressEvent(QKeyEvent* event) {
+    // The arrow keys walk the line across the sweep, a point at a time (Page keys ten).
+    const std::optional<OneAxis> axis = oneAxis();
+    const std::optional<double> to =
+        axis ? steppedBy(event->key(), axis->start, axis->from, axis->to, axis->points,
+                         Qt::Key_Left, Qt::Key_Right)
+             : std::nullopt;
+    if (!to) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    probeAlong(*to);
 }
 
 void ProbedView::sayProbe() {

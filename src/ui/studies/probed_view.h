@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 namespace bearing::ui {
@@ -25,7 +26,26 @@ signals:
     void probeChanged(const QString& text);
 
 protected:
+    // A picture read along one axis (ψ, tm): the pointer's x within the plot, or the arrow
+    // keys a point at a time over the sweep, give the value the picture then says.
+    struct OneAxis {
+        double left = 0; // the plot's span across the widget
+        double right = 0;
+        double from = 0; // the sweep's span and how many points it has
+        double to = 0;
+        int points = 0;
+        double start = 0;                      // where the keys step from
+        std::function<double(double)> valueAt; // the value under an x within the plot
+    };
+    // The axis of a picture read along one; none before there is anything to read, or for a
+    // picture read otherwise (it then takes the pointer and the keys itself).
+    virtual std::optional<OneAxis> oneAxis() const { return std::nullopt; }
+    // The value pointed at along that axis.
+    virtual void probeAlong(double) {}
+
     bool event(QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     // Repaints and says the probe's values anew.
     void sayProbe();
     // A message in place of the picture, where there is none to draw.

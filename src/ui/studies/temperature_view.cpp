@@ -4,8 +4,6 @@
 #include "numbers.h"
 
 #include <QAccessible>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 
 using namespace Qt::StringLiterals;
@@ -84,7 +82,7 @@ QString TemperatureView::probeText() const {
     return point ? pictures::describeTemperaturePoint(*sweep_, *point) : QString();
 }
 
-void TemperatureView::probeAt(std::optional<double> meanTemperature) {
+void TemperatureView::probeAlong(double meanTemperature) {
     probe_ = meanTemperature;
     sayProbe();
 }
@@ -104,30 +102,17 @@ void TemperatureView::paintEvent(QPaintEvent*) {
     pictures::paintTemperatureChart(painter, chartArea(), *sweep_, chartFont(), probe_);
 }
 
-void TemperatureView::mouseMoveEvent(QMouseEvent* event) {
+std::optional<ProbedView::OneAxis> TemperatureView::oneAxis() const {
     const std::optional<pictures::TemperatureChartLayout> layout = chartLayout();
     if (!layout)
-        return;
-    const double x = event->position().x();
-    if (x < layout->filmPlot().left() || x > layout->filmPlot().right())
-        return;
-    probeAt(layout->temperatureAt(x));
-}
-
-void TemperatureView::keyPressEvent(QKeyEvent* event) {
-    if (!sweep_) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    const double start = probe_.value_or(sweep_->assumed);
-    const std::optional<double> to =
-        steppedBy(event->key(), start, sweep_->from, sweep_->to, int(sweep_->points.size()),
-                  Qt::Key_Left, Qt::Key_Right);
-    if (!to) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    probeAt(to);
+        return std::nullopt;
+    return OneAxis{layout->filmPlot().left(),
+                   layout->filmPlot().right(),
+                   sweep_->from,
+                   sweep_->to,
+                   int(sweep_->points.size()),
+                   probe_.value_or(sweep_->assumed),
+                   [layout = *layout](double x) { return layout.temperatureAt(x); }};
 }
 
 } // namespace bearing::ui

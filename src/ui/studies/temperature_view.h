@@ -23,12 +23,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    std::optional<OneAxis> oneAxis() const override;
+    void probeAlong(double meanTemperature) override;
 
 private:
-    void probeAt(std::optional<double> meanTemperature);
-
     std::optional<engine::TemperatureSweep> sweep_;
     std::optional<double> probe_;
 };

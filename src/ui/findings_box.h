@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QMessageBox>
+
+class QScrollArea;
+
+namespace bearing::ui {
+
+// A message box whose informative text scrolls where the box would not fit on its screen: a
+// report of junk may give forty findings, and the box's buttons must stay within reach.
+class FindingsBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void keepWithinScreen();
+
+    QScrollArea* scroll_ = nullptr;
+};
+
+} // namespace bearing::ui
