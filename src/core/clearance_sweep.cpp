@@ -157,9 +157,11 @@ std::optional<ClearanceSweep> sweepClearance(const Inputs& inputs, const QString
     sweep.viscosity = viscosity;
     sweep.meanTemperature = inputs.meanTemperature;
     sweep.filmNotMade = permissibleFilmMissing(inputs);
-    sweep.band = givenBand ? *givenBand
-                           : searchPassing(*recommended, PassingBand::defaultSamples,
-                                           [&at](double psi) { return atTmAssumed(at, psi); });
+    sweep.band =
+        givenBand
+            ? *givenBand
+            : searchPassing(*recommended, PassingBand::defaultSamples,
+                            [&inputsAt = at](double psi) { return atTmAssumed(inputsAt, psi); });
     const double width = sweep.recommended.upper - sweep.recommended.lower;
     sweep.from = sweep.recommended.lower - width / 2;
     sweep.to = sweep.recommended.upper + width / 2;

@@ -172,6 +172,19 @@ BalancedPoint balanceWith(const Inputs& inputs, const QString& oilGrade, double 
 
 } // namespace
 
+QString inletRemedyFor(const Inputs& inputs, const QString& oilGrade, InletMiss miss) {
+    const double psi = inputs.relativeClearance;
+    if (!allFinite({psi}) || !(psi > 0))
+        return inletRemedy(miss);
+    const std::optional<double> below =
+        clearancePointAt(inputs, oilGrade, psi * 0.95).inletTemperature;
+    const std::optional<double> above =
+        clearancePointAt(inputs, oilGrade, psi * 1.05).inletTemperature;
+    const std::optional<ClearanceChange> change =
+        below && above ? clearanceChangeFor(miss, *above - *below) : std::nullopt;
+    return inletRemedy(miss, balanceAt(inputs, oilGrade, psi).meanTemperature, change);
+}
+
 QString balanceUnavailableText() {
     return QStringLiteral("图四中没有该油品的粘温线，无法逐点求热平衡");
 }

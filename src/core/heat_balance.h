@@ -33,6 +33,11 @@ struct BalancedPoint {
 // within figure 4's span for the oil to a hundredth of a degree.
 BalancedPoint balanceAt(const Inputs& inputs, const QString& oilGrade, double clearanceRatio);
 
+// The remedy where the design's t1 misses the range at the tm assumed, from the program's own
+// numbers: the balanced tm to assume next, and a change of clearance only in the direction in
+// which t1 moves towards the range at that tm (ψ a twentieth either side of the design's).
+QString inletRemedyFor(const Inputs& inputs, const QString& oilGrade, InletMiss miss);
+
 // Why no balance can be closed for an oil figure 4 has no line for.
 QString balanceUnavailableText();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine.h"
+#include "verdicts.h"
 #include "viscosity.h"
 
 #include <QList>
@@ -27,9 +28,6 @@ struct TemperaturePoint {
         return filmPasses.value_or(false) && inletTemperaturePasses.value_or(false);
     }
 };
-
-// The inlet temperature the balance is solved for: the middle of 35 to 45 ℃.
-inline constexpr double balanceInletTemperature = 40;
 
 struct TemperatureSweep {
     double from = 0; // the span of tm, ℃

@@ -2,6 +2,8 @@
 
 #include "numbers.h"
 
+#include <cmath>
+
 namespace bearing::engine {
 
 std::optional<MaterialCheck> materialCheck(double pressureMpa, double speedMs,
@@ -48,14 +50,33 @@ QString inletMissText(InletMiss miss) {
                : QStringLiteral("t1 高于 %1 ℃").arg(FormatNumber(warmestInletC));
 }
 
-QString inletRemedy(InletMiss miss) {
-    if (miss == InletMiss::TooWarm)
-        return inletMissText(miss) +
-               QStringLiteral("，轴承易于达到热平衡，承载能力尚有余量：应降低初取的平均油温 "
-                              "tm（也可适当加大间隙）后重新计算");
-    return inletMissText(miss) +
-           QStringLiteral("，轴承不易达到热平衡：应加大间隙，并适当降低轴颈和轴瓦的表面粗糙度"
-                          "后重新计算");
+std::optional<ClearanceChange> clearanceChangeFor(InletMiss miss, double inletSlope) {
+    if (!allFinite({inletSlope}) || inletSlope == 0)
+        return std::nullopt;
+    const bool rises = inletSlope > 0;
+    // Too warm wants t1 lower: the way along which it falls; too cold, the way it rises.
+    return (miss == InletMiss::TooWarm) == rises ? ClearanceChange::Smaller
+                                                 : ClearanceChange::Larger;
+}
+
+QString inletRemedy(InletMiss miss, std::optional<double> balancedTm,
+                    std::optional<ClearanceChange> change) {
+    const bool warm = miss == InletMiss::TooWarm;
+    QString said =
+        inletMissText(miss) + (warm ? QStringLiteral("，轴承易于达到热平衡，承载能力尚有余量：")
+                                    : QStringLiteral("，轴承不易达到热平衡："));
+    if (balancedTm && allFinite({*balancedTm}))
+        said += QStringLiteral("应改取平均油温 tm ≈ %1 ℃（热平衡时 t1 = %2 ℃）重新计算")
+                    .arg(FormatNumber(std::round(*balancedTm * 10) / 10),
+                         FormatNumber(balanceInletTemperature));
+    else
+        said += warm ? QStringLiteral("应降低初取的平均油温 tm 后重新计算")
+                     : QStringLiteral("应提高初取的平均油温 tm 后重新计算");
+    if (change)
+        said += *change == ClearanceChange::Smaller
+                    ? QStringLiteral("；也可适当减小间隙")
+                    : QStringLiteral("；也可适当加大间隙，并降低轴颈和轴瓦的表面粗糙度");
+    return said;
 }
 
 QString filmRemedy() {

@@ -37,17 +37,27 @@ inline const QString filmPassText = QStringLiteral("符合条件,可实现液体
 inline constexpr double coolestInletC = 35;
 inline constexpr double warmestInletC = 45;
 bool inletTemperaturePasses(double inletTemperatureC);
+// The inlet temperature the heat balance is solved for: the middle of the range.
+inline constexpr double balanceInletTemperature = (coolestInletC + warmestInletC) / 2;
 inline const QString inletPassText = QStringLiteral("35℃≤t1≤45℃，符合温度要求");
 
-// Where t1 misses 35 to 45 ℃, the textbook's remedy depends on the side it misses on. Too warm,
-// the bearing balances easily and has capacity to spare: a lower tm is assumed (a larger
-// clearance is allowed too) and the work done again. Too cold, it does not reach balance
-// easily: the clearance is enlarged and the surfaces made finer, and the work done again.
+// Where t1 misses 35 to 45 ℃, the remedy depends on the side it misses on. Too warm, the
+// bearing balances easily and has capacity to spare; too cold, it does not reach balance
+// easily. Either way tm is assumed again (at the balance, where the program finds it) and the
+// work done again. The textbook adds a change of clearance (larger, both ways); the program's
+// own numbers show that at a fixed tm t1 rises with ψ, so a change is named only in the
+// direction that moves t1 towards the range.
 enum class InletMiss { TooCold, TooWarm };
 // None where t1 lies in the range or is not a number.
 std::optional<InletMiss> inletMiss(double inletTemperatureC);
-// The remedy in words, as the sheet and the clearance picture give it.
-QString inletRemedy(InletMiss miss);
+enum class ClearanceChange { Smaller, Larger };
+// The change of ψ that moves t1 towards the range from the side it misses on, where t1 rises
+// with ψ (a positive slope) or falls; none where it does not change or is not a number.
+std::optional<ClearanceChange> clearanceChangeFor(InletMiss miss, double inletSlope);
+// The remedy in words, as the sheet and the clearance picture give it: the tm to assume next
+// where the balance is known, and a change of clearance where its direction is.
+QString inletRemedy(InletMiss miss, std::optional<double> balancedTm = {},
+                    std::optional<ClearanceChange> change = {});
 // How t1 misses, in few words: "t1 低于 35 ℃", "t1 高于 45 ℃".
 QString inletMissText(InletMiss miss);
 

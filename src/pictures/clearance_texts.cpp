@@ -46,7 +46,28 @@ QString remedyWhereNothingPasses(const engine::ClearanceSweep& sweep) {
         if (cold || warm)
             miss = warm > cold ? engine::InletMiss::TooWarm : engine::InletMiss::TooCold;
     }
-    return miss ? engine::inletRemedy(*miss) : QString();
+    if (!miss)
+        return {};
+    // Which way t1 goes with ψ at the tm assumed, from the sweep's points on either side of
+    // the design's ψ.
+    std::optional<engine::ClearanceChange> change;
+    if (sweep.designPoint) {
+        const double psi = sweep.designPoint->clearanceRatio;
+        const engine::SweepPoint* below = nullptr;
+        const engine::SweepPoint* above = nullptr;
+        for (const engine::SweepPoint& p : sweep.points) {
+            if (!p.inletTemperature)
+                continue;
+            if (p.clearanceRatio < psi && (!below || p.clearanceRatio > below->clearanceRatio))
+                below = &p;
+            if (p.clearanceRatio > psi && (!above || p.clearanceRatio < above->clearanceRatio))
+                above = &p;
+        }
+        if (below && above)
+            change = engine::clearanceChangeFor(*miss, *above->inletTemperature -
+                                                           *below->inletTemperature);
+    }
+    return engine::inletRemedy(*miss, std::nullopt, change);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "clearance_chart.h"
 #include "engine_inputs.h"
+#include "heat_balance.h"
 #include "reading_checks.h"
 #include "temperature_chart.h"
 #include "verdicts.h"
@@ -74,12 +75,16 @@ std::optional<engine::InletMiss> designInletMiss(const Design& design) {
     return t1 ? engine::inletMiss(*t1) : std::nullopt;
 }
 
+QString remedyOf(const Design& design, engine::InletMiss miss) {
+    return engine::inletRemedyFor(inputsOf(design), design.form1.text(form1::oilGrade), miss);
+}
+
 QString designSentence(const Outcomes& design, const Design& source) {
     switch (design.verdict()) {
     case Verdict::Failed: {
         QString said = u"本设计不符合要求：%1未通过。"_s.arg(design.failed.join(u'、'));
         if (const auto miss = designInletMiss(source))
-            said += engine::inletRemedy(*miss) + u'。';
+            said += remedyOf(source, *miss) + u'。';
         if (!design.open.isEmpty())
             said += u"另有%1未校验。"_s.arg(design.open.join(u'、'));
         return said;
@@ -138,7 +143,7 @@ std::optional<SheetLine> balanceLine(const Design& design,
     } else {
         said += u"；初取 tm = %1 ℃，得 t1 = %2 ℃"_s.arg(onPaper(*tm), onPaper(*t1));
         if (const auto miss = engine::inletMiss(*t1)) {
-            said += u"，"_s + engine::inletRemedy(*miss);
+            said += u"，"_s + remedyOf(design, *miss);
             verdict = Verdict::Failed;
         } else {
             said += u"，在 %1～%2 ℃ 之内，初取值可用"_s.arg(onPaper(engine::coolestInletC),

@@ -1,5 +1,8 @@
 #include "sheet_step_lines.h"
 
+#include "engine_inputs.h"
+#include "heat_balance.h"
+
 #include <array>
 
 // The sheet's steps of the second window: the film, the thermal balance, friction, flow and
@@ -197,7 +200,9 @@ SheetSection thermalSection(const Design& design, const Basics& x,
     section.lines.append(
         check(u"进油温度校验"_s, conditions, missingOf({{u"t1"_s, t1.present}}), passes,
               f2.text(F2::Label15), engine::inletPassText,
-              miss ? u"不符合温度要求：%1"_s.arg(engine::inletRemedy(*miss)) : QString()));
+              miss ? u"不符合温度要求：%1"_s.arg(engine::inletRemedyFor(
+                         inputsOf(design), design.form1.text(form1::oilGrade), *miss))
+                   : QString()));
     return section;
 }
 

@@ -1,4 +1,6 @@
+#include "clearance_chart.h"
 #include "design_map_chart.h"
+#include "fit_choice.h"
 #include "temperature_chart.h"
 #include "worked_inputs.h"
 
@@ -116,6 +118,25 @@ private slots:
         QVERIFY(sweep);
         QVERIFY2(pictures::temperatureAnswer(*sweep).startsWith(begins),
                  qPrintable(pictures::temperatureAnswer(*sweep)));
+    }
+
+    // Where no ψ passes and the design's own t1 lies in the range, the remedy goes by the side
+    // t1 misses on where the film passes. tm 60 ℃, Rz 8 and 8 μm, ψ 0.001: the film reaches
+    // [h] = 32 μm only at larger ψ, where t1 is above 45 ℃; t1 rises with ψ, so a smaller
+    // clearance, not a larger one, moves it back.
+    void remedyWhereNothingPasses() {
+        engine::Inputs in = worked::inputs();
+        in.meanTemperature = 60;
+        in.journalRoughness = 8;
+        in.boreRoughness = 8;
+        in.relativeClearance = 0.001;
+        const auto study = engine::studyClearance(in, worked32);
+        QVERIFY(study && study->sweep.band.isEmpty());
+        QVERIFY(*study->sweep.designPoint->inletTemperaturePasses);
+        const QString answer = pictures::clearanceAnswer(study->sweep, study->fits);
+        QVERIFY2(answer.contains(u"；t1 高于 45 ℃，轴承易于达到热平衡"_s), qPrintable(answer));
+        QVERIFY2(answer.contains(u"也可适当减小间隙"_s), qPrintable(answer));
+        QVERIFY2(!answer.contains(u"加大间隙"_s), qPrintable(answer));
     }
 
     // The map says whether the design's point is in the region, and which check fails where

@@ -342,8 +342,10 @@ private slots:
                  u"Δ = d·ψ = %1 mm"_s.arg(lineOf(sheet, u"七"_s, u"直径间隙"_s).value));
     }
 
-    // Where t1 misses 35～45 ℃ the remedy goes by the side it misses on: too warm, a lower tm
-    // (a larger clearance allowed too); too cold, a larger clearance and finer surfaces.
+    // Where t1 misses 35～45 ℃ the remedy gives the tm at which the balance holds, to be
+    // assumed next, and a change of clearance only the way that moves t1 towards the range (at
+    // the tm assumed t1 rises with ψ): smaller where too warm; larger, with finer surfaces,
+    // where too cold.
     void inletRemedyByDirection_data() {
         QTest::addColumn<QString>("tm");
         QTest::addColumn<QString>("cq");
@@ -353,11 +355,11 @@ private slots:
         // takes the tables' Cq, and ν 20 at the tm assumed: at 60 ℃ a thicker oil than at 50 ℃.
         QTest::newRow("too warm")
             << u"60"_s << u"0.1"_s
-            << u"t1 高于 45 ℃，轴承易于达到热平衡，承载能力尚有余量：应降低初取的平均油温 tm（也可适当加大间隙）后重新计算"_s
+            << u"t1 高于 45 ℃，轴承易于达到热平衡，承载能力尚有余量：应改取平均油温 tm ≈ 49.1 ℃（热平衡时 t1 = 40 ℃）重新计算；也可适当减小间隙"_s
             << u"49.1"_s;
         QTest::newRow("too cold")
             << u"50"_s << u"0.04"_s
-            << u"t1 低于 35 ℃，轴承不易达到热平衡：应加大间隙，并适当降低轴颈和轴瓦的表面粗糙度后重新计算"_s
+            << u"t1 低于 35 ℃，轴承不易达到热平衡：应改取平均油温 tm ≈ 47 ℃（热平衡时 t1 = 40 ℃）重新计算；也可适当加大间隙，并降低轴颈和轴瓦的表面粗糙度"_s
             << u"47"_s;
     }
     void inletRemedyByDirection() {
