@@ -69,7 +69,39 @@ std::optional<TemperatureSweep> sweepTemperature(const Inputs& inputs, const QSt
         sweep.points.append(
             temperaturePointAt(inputs, oilGrade, evenly(sweep.from, sweep.to, i, points)));
     sweep.balanced = balanceAt(inputs, oilGrade, inputs.relativeClearance).meanTemperature;
+    sweep.inputs = inputs;
+    sweep.oilGrade = oilGrade;
     return sweep;
+}
+
+QList<std::pair<double, double>> passingTemperatures(const TemperatureSweep& sweep) {
+    // The end between a failing tm and a passing one.
+    const auto endBetween = [&sweep](double failing, double passing) {
+        for (int i = 0; i < 17; ++i) {
+            const double middle = (failing + passing) / 2;
+            (temperaturePointAt(sweep.inputs, sweep.oilGrade, middle).passes() ? passing
+                                                                               : failing) = middle;
+        }
+        return passing;
+    };
+    QList<std::pair<double, double>> spans;
+    const QList<TemperaturePoint>& points = sweep.points;
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        if (!points.at(i).passes())
+            continue;
+        qsizetype j = i;
+        while (j + 1 < points.size() && points.at(j + 1).passes())
+            ++j;
+        const double from =
+            i > 0 ? endBetween(points.at(i - 1).meanTemperature, points.at(i).meanTemperature)
+                  : points.at(i).meanTemperature;
+        const double to = j + 1 < points.size() ? endBetween(points.at(j + 1).meanTemperature,
+                                                             points.at(j).meanTemperature)
+                                                : points.at(j).meanTemperature;
+        spans << std::pair{from, to};
+        i = j;
+    }
+    return spans;
 }
 
 double DesignMap::psiAt(int column) const {

@@ -43,7 +43,15 @@ struct TemperatureSweep {
     // the balance gives, t1 + Δt/2, is the one assumed. Of several, the nearest to the design's
     // tm; none where t1 does not reach 40 ℃ within the span (see heat_balance.h).
     std::optional<double> balanced;
+    // What it was worked out from, to look between its points.
+    Inputs inputs;
+    QString oilGrade;
 };
+
+// The spans of tm where both checks pass: each run of passing points, its ends found between
+// a passing point and the failing one beside it to a thousandth of a degree, as the ends of
+// the ψ band are found.
+QList<std::pair<double, double>> passingTemperatures(const TemperatureSweep& sweep);
 
 // The design at a mean temperature, its ψ held.
 TemperaturePoint temperaturePointAt(const Inputs& inputs, const QString& oilGrade,

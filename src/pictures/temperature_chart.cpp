@@ -53,7 +53,8 @@ void paintTemperatureChart(QPainter& painter, const QRectF& area,
     drawTitle(painter, area, font, temperatureChartTitle);
     PlotLabels labels;
 
-    for (const auto& [from, to] : passingTemperatures(sweep)) {
+    const QList<std::pair<double, double>> passing = engine::passingTemperatures(sweep);
+    for (const auto& [from, to] : passing) {
         const double x1 = layout.xOf(from);
         const double x2 = layout.xOf(to);
         painter.fillRect(
@@ -103,10 +104,15 @@ void paintTemperatureChart(QPainter& painter, const QRectF& area,
     painter.drawText(layout.basisBox(), Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap,
                      temperatureBasis(sweep));
     labels.draw(painter);
-    drawLegend(painter, layout.plots().legend,
-               {{LegendEntry::Shaded, passColour, u"两项校验均满足"_s},
-                {LegendEntry::Line, balanceColour, u"热平衡 tm"_s},
-                {LegendEntry::Line, Qt::black, u"初取 tm"_s, Qt::DashLine}});
+    // The legend names only what is drawn.
+    QList<LegendEntry> legend;
+    if (!passing.isEmpty())
+        legend << LegendEntry{LegendEntry::Shaded, passColour, u"两项校验均满足"_s};
+    if (sweep.balanced && inSpan(*sweep.balanced))
+        legend << LegendEntry{LegendEntry::Line, balanceColour, u"热平衡 tm"_s};
+    if (inSpan(sweep.assumed))
+        legend << LegendEntry{LegendEntry::Line, Qt::black, u"初取 tm"_s, Qt::DashLine};
+    drawLegend(painter, layout.plots().legend, legend);
     painter.restore();
 }
 

@@ -49,10 +49,6 @@ void paintTemperatureChart(QPainter& painter, const QRectF& area,
                            const engine::TemperatureSweep& sweep, const QFont& font,
                            std::optional<double> probe = {});
 
-// The spans of tm where both checks pass, as the picture shades them: between the first and
-// the last passing point of each run of them.
-QList<std::pair<double, double>> passingTemperatures(const engine::TemperatureSweep& sweep);
-
 // What the picture answers: where the heat balance holds ("取 tm ≈ 47 ℃ 时热平衡成立") or
 // why it does not, and the span of tm where both checks pass.
 QString temperatureAnswer(const engine::TemperatureSweep& sweep);

@@ -24,13 +24,35 @@ QString spanText(double from, double to) {
 QString noBalanceText(const engine::TemperatureSweep& sweep) {
     int warmer = 0;
     int cooler = 0;
-    for (const engine::TemperaturePoint& p : sweep.points)
-        if (p.inletTemperature) {
-            warmer += *p.inletTemperature > engine::balanceInletTemperature;
-            cooler += *p.inletTemperature < engine::balanceInletTemperature;
+    std::optional<std::pair<double, double>> valued;
+    QString whyNone;
+    for (const engine::TemperaturePoint& p : sweep.points) {
+        if (!p.inletTemperature) {
+            if (whyNone.isEmpty())
+                whyNone = p.offTable;
+            continue;
         }
+        warmer += *p.inletTemperature > engine::balanceInletTemperature;
+        cooler += *p.inletTemperature < engine::balanceInletTemperature;
+        valued = valued ? std::pair{std::min(valued->first, p.meanTemperature),
+                                    std::max(valued->second, p.meanTemperature)}
+                        : std::pair{p.meanTemperature, p.meanTemperature};
+    }
     const QString balance = onPaper(engine::balanceInletTemperature);
-    const QString span = spanText(sweep.from, sweep.to);
+    // Only where t1 has values can it be said to lie on one side: the rest of the chart's span
+    // is named with why it has none.
+    QString span = spanText(sweep.from, sweep.to);
+    if (valued && (valued->first > sweep.from || valued->second < sweep.to)) {
+        span = u"有值的 %1"_s.arg(spanText(valued->first, valued->second));
+        const bool below = valued->first > sweep.from;
+        const bool above = valued->second < sweep.to;
+        const QString where = below && above ? u"其余油温下"_s
+                              : below ? u"tm 低于 %1 ℃ 时"_s.arg(temperatureText(valued->first))
+                                      : u"tm 高于 %1 ℃ 时"_s.arg(temperatureText(valued->second));
+        if (!whyNone.isEmpty() && (warmer == 0) != (cooler == 0))
+            return u"在 tm = %1 内 t1 均%2 %3 ℃，热平衡不成立；%4无值可查：%5"_s.arg(
+                span, warmer ? u"高于"_s : u"低于"_s, balance, where, whyNone);
+    }
     if (warmer && !cooler)
         return u"在 tm = %1 内 t1 均高于 %2 ℃，热平衡不成立"_s.arg(span, balance);
     if (cooler && !warmer)
@@ -39,23 +61,6 @@ QString noBalanceText(const engine::TemperatureSweep& sweep) {
 }
 
 } // namespace
-
-QList<std::pair<double, double>> passingTemperatures(const engine::TemperatureSweep& sweep) {
-    QList<std::pair<double, double>> spans;
-    bool inside = false;
-    for (const engine::TemperaturePoint& p : sweep.points) {
-        if (!p.passes()) {
-            inside = false;
-            continue;
-        }
-        if (inside)
-            spans.last().second = p.meanTemperature;
-        else
-            spans << std::pair{p.meanTemperature, p.meanTemperature};
-        inside = true;
-    }
-    return spans;
-}
 
 QString temperatureAnswer(const engine::TemperatureSweep& sweep) {
     const bool computed = std::any_of(
@@ -68,7 +73,7 @@ QString temperatureAnswer(const engine::TemperatureSweep& sweep) {
                  ? u"取 tm ≈ %1 ℃ 时热平衡成立（t1 = %2 ℃）"_s.arg(
                        temperatureText(*sweep.balanced), onPaper(engine::balanceInletTemperature))
                  : noBalanceText(sweep));
-    const QList<std::pair<double, double>> spans = passingTemperatures(sweep);
+    const QList<std::pair<double, double>> spans = engine::passingTemperatures(sweep);
     if (!sweep.filmNotMade.isEmpty()) {
         said << filmNotMadeText(sweep.filmNotMade) + u"，不给出两项校验均满足的油温"_s;
     } else if (spans.isEmpty()) {

@@ -75,12 +75,18 @@ private slots:
         QVERIFY(anywhere);
     }
 
-    // The shaded spans of tm are runs of passing points, each bounded by points that fail.
+    // The shaded spans of tm are runs of passing points, each bounded by points that fail, the
+    // ends found between them: for the worked design 43.10 and 50.85 ℃, where the points 0.94 ℃
+    // apart give 43.8 and 50.3 ℃.
     void passingTemperaturesAreRunsOfPassingPoints() {
         const auto sweep = engine::sweepTemperature(worked::inputs(), worked32);
         QVERIFY(sweep);
-        const auto spans = pictures::passingTemperatures(*sweep);
+        const auto spans = engine::passingTemperatures(*sweep);
         QCOMPARE(spans.size(), 1);
+        QVERIFY2(std::abs(spans.first().first - 43.10) < 0.01,
+                 qPrintable(QString::number(spans.first().first)));
+        QVERIFY2(std::abs(spans.first().second - 50.85) < 0.01,
+                 qPrintable(QString::number(spans.first().second)));
         for (const engine::TemperaturePoint& p : sweep->points) {
             const bool inside = p.meanTemperature >= spans.first().first &&
                                 p.meanTemperature <= spans.first().second;
@@ -103,7 +109,13 @@ private slots:
         // An oil that takes up hardly any heat warms so much that t1 stays below 40 ℃ wherever
         // figure 4 goes.
         QTest::newRow("little heat taken up")
-            << 10000.0 << 10.0 << u"在 tm = -20～130 ℃ 内 t1 均低于 40 ℃，热平衡不成立；"_s;
+            << 10000.0 << 10.0
+            << u"在 tm = 有值的 25～130 ℃ 内 t1 均低于 40 ℃，热平衡不成立；tm 低于 25 ℃ 时无值可查："_s;
+        // A light load: t1 has values only from about 53 ℃ up, where it lies above 40 ℃; below,
+        // ε < 0.3 and the tables give nothing.
+        QTest::newRow("a lighter load")
+            << 3000.0 << 1900.0
+            << u"在 tm = 有值的 53.1～130 ℃ 内 t1 均高于 40 ℃，热平衡不成立；tm 低于 53.1 ℃ 时无值可查：CF="_s;
         // So light a load that the tables give nothing at any tm (ε < 0.3).
         QTest::newRow("light load") << 100.0 << 1900.0 << u"尚无法计算 t1"_s;
     }
