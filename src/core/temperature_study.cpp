@@ -112,6 +112,68 @@ double DesignMap::tmAt(int row) const {
     return evenly(tmFrom, tmTo, row, rows);
 }
 
+std::optional<RegionExtent> regionExtentOf(const DesignMap& map) {
+    const auto passesAt = [&map](double psi, double tm) {
+        Inputs at = map.inputs;
+        at.relativeClearance = psi;
+        return temperaturePointAt(at, map.oilGrade, tm).passes();
+    };
+    // Halves [failing, passing] along one axis, the other held.
+    const auto endBetween = [](double failing, double passing, const auto& passes) {
+        for (int i = 0; i < 14; ++i) {
+            const double middle = (failing + passing) / 2;
+            (passes(middle) ? passing : failing) = middle;
+        }
+        return passing;
+    };
+    std::optional<RegionExtent> extent;
+    for (int row = 0; row < map.rows; ++row)
+        for (int column = 0; column < map.columns; ++column) {
+            if (!map.at(column, row).passes())
+                continue;
+            const double psi = map.psiAt(column);
+            const double tm = map.tmAt(row);
+            // Each end of a run of passing points along a row or a column is an edge of the
+            // region there: found between the points, or the map's own edge.
+            const auto alongPsi = [&](double x) { return passesAt(x, tm); };
+            const auto alongTm = [&](double t) { return passesAt(psi, t); };
+            RegionExtent here{psi, psi, tm, tm};
+            if (column == 0)
+                here.psiLowCut = true;
+            else if (!map.at(column - 1, row).passes())
+                here.psiLow = endBetween(map.psiAt(column - 1), psi, alongPsi);
+            if (column == map.columns - 1)
+                here.psiHighCut = true;
+            else if (!map.at(column + 1, row).passes())
+                here.psiHigh = endBetween(map.psiAt(column + 1), psi, alongPsi);
+            if (row == 0)
+                here.tmLowCut = true;
+            else if (!map.at(column, row - 1).passes())
+                here.tmLow = endBetween(map.tmAt(row - 1), tm, alongTm);
+            if (row == map.rows - 1)
+                here.tmHighCut = true;
+            else if (!map.at(column, row + 1).passes())
+                here.tmHigh = endBetween(map.tmAt(row + 1), tm, alongTm);
+            if (!extent) {
+                extent = here;
+                continue;
+            }
+            if (here.psiLow < extent->psiLow || (here.psiLow == extent->psiLow && here.psiLowCut))
+                std::tie(extent->psiLow, extent->psiLowCut) =
+                    std::pair{here.psiLow, here.psiLowCut};
+            if (here.psiHigh > extent->psiHigh ||
+                (here.psiHigh == extent->psiHigh && here.psiHighCut))
+                std::tie(extent->psiHigh, extent->psiHighCut) =
+                    std::pair{here.psiHigh, here.psiHighCut};
+            if (here.tmLow < extent->tmLow || (here.tmLow == extent->tmLow && here.tmLowCut))
+                std::tie(extent->tmLow, extent->tmLowCut) = std::pair{here.tmLow, here.tmLowCut};
+            if (here.tmHigh > extent->tmHigh || (here.tmHigh == extent->tmHigh && here.tmHighCut))
+                std::tie(extent->tmHigh, extent->tmHighCut) =
+                    std::pair{here.tmHigh, here.tmHighCut};
+        }
+    return extent;
+}
+
 std::optional<DesignMap> mapDesign(const Inputs& inputs, const QString& oilGrade, double psiFrom,
                                    double psiTo, double tmFrom, double tmTo, int columns,
                                    int rows) {
@@ -119,8 +181,10 @@ std::optional<DesignMap> mapDesign(const Inputs& inputs, const QString& oilGrade
         !(psiTo > psiFrom) || !(psiFrom > 0) || !(tmTo > tmFrom))
         return std::nullopt;
     DesignMap map{psiFrom, psiTo, tmFrom, tmTo, columns, rows, {}, evaluate(inputs).permissibleFilm,
-                  {}};
+                  {},      {},    {}};
     map.filmNotMade = permissibleFilmMissing(inputs);
+    map.inputs = inputs;
+    map.oilGrade = oilGrade;
     map.cells.reserve(qsizetype(columns) * rows);
     Inputs at = inputs;
     for (int row = 0; row < rows; ++row) {

@@ -78,6 +78,9 @@ struct DesignMap {
     QList<TemperaturePoint> cells; // row by row, from tmFrom up; each row from psiFrom across
     std::optional<double> permissibleFilm; // [h], μm: the same at every point
     QString filmNotMade;                   // why [h] has no value, where it has none
+    // What it was worked out from, to look between its points.
+    Inputs inputs{};
+    QString oilGrade{};
 
     double psiAt(int column) const;
     double tmAt(int row) const;
@@ -85,6 +88,24 @@ struct DesignMap {
         return cells.at(qsizetype(row) * columns + column);
     }
 };
+
+// Where both checks pass on the map: the smallest and largest ψ and tm of the region, each
+// found between a passing point and the failing one beside it; where the region reaches an
+// edge of the map, it goes on beyond it, and that end is only the map's.
+struct RegionExtent {
+    double psiLow = 0;
+    double psiHigh = 0;
+    double tmLow = 0; // ℃
+    double tmHigh = 0;
+    bool psiLowCut = false;
+    bool psiHighCut = false;
+    bool tmLowCut = false;
+    bool tmHighCut = false;
+
+    bool cut() const { return psiLowCut || psiHighCut || tmLowCut || tmHighCut; }
+};
+// None where no point of the map passes.
+std::optional<RegionExtent> regionExtentOf(const DesignMap& map);
 
 inline constexpr int mapColumns = 120;
 inline constexpr int mapRows = 80;

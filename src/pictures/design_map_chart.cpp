@@ -43,32 +43,17 @@ QColor boundaryColour(Boundary boundary) {
     return boundary == Boundary::Film ? filmColour : inletColour;
 }
 
-// The region's extent: the smallest and largest ψ and tm of its points.
-struct Extent {
-    double psiLow = 0;
-    double psiHigh = 0;
-    double tmLow = 0;
-    double tmHigh = 0;
-};
-
-std::optional<Extent> regionExtent(const engine::DesignMap& map) {
-    std::optional<Extent> extent;
-    for (int row = 0; row < map.rows; ++row)
-        for (int column = 0; column < map.columns; ++column) {
-            if (!map.at(column, row).passes())
-                continue;
-            const double psi = map.psiAt(column);
-            const double tm = map.tmAt(row);
-            if (!extent) {
-                extent = Extent{psi, psi, tm, tm};
-                continue;
-            }
-            extent->psiLow = std::min(extent->psiLow, psi);
-            extent->psiHigh = std::max(extent->psiHigh, psi);
-            extent->tmLow = std::min(extent->tmLow, tm);
-            extent->tmHigh = std::max(extent->tmHigh, tm);
-        }
-    return extent;
+// One axis of the region in words: "ψ = 0.00066～0.00306", "ψ ≥ 0.00066" where it goes on
+// beyond the map's upper edge, "ψ ≤ …" beyond its lower, "ψ 遍及图中 …" beyond both.
+QString extentText(const QString& symbol, const QString& low, const QString& high, bool lowCut,
+                   bool highCut, const QString& unit = {}) {
+    if (lowCut && highCut)
+        return u"%1 遍及图中 %2～%3%4"_s.arg(symbol, low, high, unit);
+    if (highCut)
+        return u"%1 ≥ %2%3"_s.arg(symbol, low, unit);
+    if (lowCut)
+        return u"%1 ≤ %2%3"_s.arg(symbol, high, unit);
+    return u"%1 = %2～%3%4"_s.arg(symbol, low, high, unit);
 }
 
 // The places for the label of a boundary: beside the middle one of its pieces, then the others
@@ -323,13 +308,22 @@ void paintDesignMap(QPainter& painter, const QRectF& area, const engine::DesignM
 }
 
 QString designMapAnswer(const engine::DesignMap& map, const DesignMapMarks& marks) {
-    const std::optional<Extent> extent = regionExtent(map);
-    QString said = !map.filmNotMade.isEmpty()
-                       ? filmNotMadeText(map.filmNotMade) + u"，不给出两项校验均满足的区域"_s
-                   : extent ? u"两项校验均满足的区域在 ψ = %1～%2、tm = %3～%4 ℃ 之内"_s.arg(
-                                  psiText(extent->psiLow), psiText(extent->psiHigh),
-                                  temperatureText(extent->tmLow), temperatureText(extent->tmHigh))
-                            : u"在所作范围内没有同时满足两项校验的 ψ 与 tm"_s;
+    const std::optional<engine::RegionExtent> extent =
+        map.filmNotMade.isEmpty() ? engine::regionExtentOf(map) : std::nullopt;
+    QString said;
+    if (!map.filmNotMade.isEmpty()) {
+        said = filmNotMadeText(map.filmNotMade) + u"，不给出两项校验均满足的区域"_s;
+    } else if (extent) {
+        said = u"两项校验均满足的区域在 %1、%2 之内"_s.arg(
+            extentText(u"ψ"_s, psiText(extent->psiLow), psiText(extent->psiHigh), extent->psiLowCut,
+                       extent->psiHighCut),
+            extentText(u"tm"_s, temperatureText(extent->tmLow), temperatureText(extent->tmHigh),
+                       extent->tmLowCut, extent->tmHighCut, u" ℃"_s));
+        if (extent->cut())
+            said += u"，区域延伸到图外"_s;
+    } else {
+        said = u"在所作范围内没有同时满足两项校验的 ψ 与 tm"_s;
+    }
     // Without [h] there is no region for the design to lie in or out of.
     if (marks.designClearance && marks.designPoint && map.filmNotMade.isEmpty()) {
         const engine::TemperaturePoint& p = *marks.designPoint;

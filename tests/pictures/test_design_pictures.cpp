@@ -151,6 +151,39 @@ private slots:
         QVERIFY2(!answer.contains(u"加大间隙"_s), qPrintable(answer));
     }
 
+    // The map's answer gives the region's own extent, its ends found between the points, and
+    // says where the picture cuts it: the worked design passes at every ψ up to the map's right
+    // edge, so its ψ is "≥"; on a map wide enough to hold it, it has both ends.
+    void mapAnswerGivesTheRegionsExtent_data() {
+        QTest::addColumn<double>("psiTo");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("cut by the picture") << 0.0025 << true;
+        QTest::newRow("held by the picture") << 0.02 << false;
+    }
+    void mapAnswerGivesTheRegionsExtent() {
+        QFETCH(double, psiTo);
+        QFETCH(bool, cut);
+        const auto map = engine::mapDesignForOil(worked::inputs(), worked32, 0.0005, psiTo, 60, 40);
+        QVERIFY(map);
+        const auto extent = engine::regionExtentOf(*map);
+        QVERIFY(extent);
+        QCOMPARE(extent->psiHighCut, cut);
+        QVERIFY(!extent->psiLowCut);
+        // The lower end lies between a failing point and a passing one, not on either.
+        const double psiStep = map->psiAt(1) - map->psiAt(0);
+        QVERIFY(std::fmod(extent->psiLow - map->psiFrom, psiStep) > 1e-9);
+        const QString answer = pictures::designMapAnswer(*map, {});
+        if (cut)
+            QVERIFY2(answer.startsWith(u"两项校验均满足的区域在 ψ ≥ %1、"_s.arg(
+                         pictures::psiText(extent->psiLow))) &&
+                         answer.contains(u"区域延伸到图外"_s),
+                     qPrintable(answer));
+        else
+            QVERIFY2(answer.startsWith(u"两项校验均满足的区域在 ψ = %1～%2、"_s.arg(
+                         pictures::psiText(extent->psiLow), pictures::psiText(extent->psiHigh))),
+                     qPrintable(answer));
+    }
+
     // The map says whether the design's point is in the region, and which check fails where
     // it is not.
     void designPointInWords() {
