@@ -3,6 +3,7 @@
 #include "files.h"
 #include "pdf_text.h"
 #include "report_bytes.h"
+#include "report_check.h"
 #include "tool_skip.h"
 
 #include <QDir>
@@ -220,6 +221,31 @@ private slots:
             QVERIFY2(packed.contains(words), qPrintable(words));
         for (const QString& words : neverSaid)
             QVERIFY2(!packed.contains(words), qPrintable(words));
+    }
+
+    // A check that cannot be made is said not to be made, never to fail: Rz1 and Rz2 so rough
+    // that [h] lies beyond any number. A report consistent in itself whose check fails is still
+    // consistent in --json.
+    void notMadeIsNeitherPassNorFailure() {
+        const QString rough = dir.filePath(u"rough.txt"_s);
+        // Typed, an exponent is not read: 10³⁰⁰ written out.
+        const QString huge = u'1' + QString(300, u'0');
+        QVERIFY(writeAll(rough, reports::worked([&huge](Design& design) {
+                             design.form2.edit(Form2Id::Textrz1, huge);
+                             design.form2.edit(Form2Id::Textrz2, huge);
+                         })));
+        const reopen::CheckedReport notMade = reopen::checkReport(rough, 1e10);
+        QVERIFY(!notMade.unreadable);
+        QCOMPARE(notMade.film.state, reopen::Verdict::State::NotMade);
+        QVERIFY2(notMade.film.text.contains(u"〔h〕超出数值范围"_s), qPrintable(notMade.film.text));
+        QVERIFY(!notMade.fit);
+
+        // S 100: [h] = 950 μm, the film fails, and the report is still what its inputs give.
+        const reopen::CheckedReport fails = reopen::checkReport(dir.filePath(u"good.txt"_s), 100.0);
+        QVERIFY(fails.opened.consistent());
+        QCOMPARE(fails.film.state, reopen::Verdict::State::Fails);
+        QVERIFY(!fails.passes());
+        QCOMPARE(reopen::checkJson(fails)[u"consistent"_s].toBool(), true);
     }
 
     // S is taken as given: 2e15 is not read back as 2, and makes the film fail.
