@@ -1,7 +1,7 @@
 // Start-up (the first window built and shown) and a whole design typed through the windows.
 #include "app_desktop.h"
-#include "clearance_window.h"
 #include "design.h"
+#include "design_studies_window.h"
 #include "first_window.h"
 #include "form1_window.h"
 #include "form2_window.h"
@@ -97,7 +97,7 @@ static void keystrokeWithStudiesOpen(benchmark::State& state) {
     type(field, "2");
     QTest::mouseClick(f2->findChild<QWidget*>(QStringLiteral("clearanceChartButton")),
                       Qt::LeftButton);
-    ui::ClearanceWindow* studies = f2->clearanceWindow();
+    ui::DesignStudiesWindow* studies = f2->studiesWindow();
     if (!QTest::qWaitFor([studies] { return studies->isVisible(); })) {
         state.SkipWithError("the clearance window did not open");
         return;

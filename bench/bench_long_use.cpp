@@ -9,8 +9,8 @@
 // memory at the end, where a benchmark repeats a body and times it. The save dialog is Qt's
 // own, opened by "保存主要参数" and cancelled from a timer once it has been up for 20 ms.
 #include "app_desktop.h"
-#include "clearance_window.h"
 #include "design.h"
+#include "design_studies_window.h"
 #include "first_window.h"
 #include "form1_window.h"
 #include "form2_window.h"
@@ -227,7 +227,7 @@ private:
     void lookAtClearancePicture() {
         ui::Form2Window* second = desktop_.form2();
         click(second->findChild<QWidget*>(QStringLiteral("clearanceChartButton")));
-        auto* picture = second->findChild<ui::ClearanceWindow*>();
+        auto* picture = second->findChild<ui::DesignStudiesWindow*>();
         if (!picture || !picture->isVisible())
             return;
         ++pictures;

@@ -39,7 +39,7 @@ static void checkHundredReports(benchmark::State& state) {
     for (auto _ : state) {
         qsizetype printed = 0;
         for (const QString& file : files)
-            printed += reopen::checkText(reopen::checkReport(file, 2.0)).size();
+            printed += report_checks::checkText(report_checks::checkReport(file, 2.0)).size();
         benchmark::DoNotOptimize(printed);
     }
     state.SetItemsProcessed(state.iterations() * 100);

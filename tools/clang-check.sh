@@ -3,7 +3,7 @@
 # to make): the libraries, the fuzzers and the tests of the engine, the pictures and the
 # report, compiled with AddressSanitizer and UndefinedBehaviorSanitizer, warnings as errors;
 # those tests run, and each fuzzer a short while.
-# The windows' code (src/ui, tests/ui), the report checks without a window (src/reopen), the
+# The windows' code (src/ui, tests/ui), the report checks without a window (src/report_checks), the
 # tools and the benchmarks are compiled only as far as the syntax, which is all clang must add
 # there to the g++ build (clang 14 has its own limits: it cannot capture a structured binding
 # in a lambda, say).
@@ -41,7 +41,7 @@ from concurrent.futures import ThreadPoolExecutor
 
 root = os.getcwd()
 units = [u for u in json.load(open(os.path.join(sys.argv[2], "compile_commands.json")))
-         if os.path.relpath(u["file"], root).startswith(("src/ui/", "src/reopen/", "tests/ui/", "tools/", "bench/"))]
+         if os.path.relpath(u["file"], root).startswith(("src/ui/", "src/report_checks/", "tests/ui/", "tools/", "bench/"))]
 
 def check(unit):
     args = shlex.split(unit["command"]) if "command" in unit else unit["arguments"]

@@ -19,7 +19,7 @@ namespace bearing::report {
 inline const QString fillIn = QStringLiteral("＿＿＿＿＿＿＿＿");
 
 // How a check of the design came out on the values the sheet shows.
-enum class Verdict {
+enum class SheetVerdict {
     Passed,
     Failed,
     NotChecked, // not yet made on these values, or a value it needs is missing
@@ -43,7 +43,7 @@ struct SheetLine {
     QString unit;
     QString note;           // where a value comes from, or what to heed about it
     QStringList conditions; // of a check, each with its numbers
-    Verdict verdict = Verdict::NotChecked;
+    SheetVerdict verdict = SheetVerdict::NotChecked;
 };
 
 struct SheetFigure {
@@ -92,7 +92,7 @@ struct CalculationSheet {
     QList<SheetSection> sections;
     // The last section: how every check came out, and what that means for the design.
     SheetSection conclusion;
-    Verdict overall = Verdict::NotChecked;
+    SheetVerdict overall = SheetVerdict::NotChecked;
     QString summary; // the design's conclusion in one sentence
 };
 

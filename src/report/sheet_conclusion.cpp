@@ -55,18 +55,18 @@ struct Outcomes {
     QStringList failed;
     QStringList open;
 
-    Verdict verdict() const {
+    SheetVerdict verdict() const {
         if (!failed.isEmpty())
-            return Verdict::Failed;
-        return open.isEmpty() ? Verdict::Passed : Verdict::NotChecked;
+            return SheetVerdict::Failed;
+        return open.isEmpty() ? SheetVerdict::Passed : SheetVerdict::NotChecked;
     }
 };
 
-Verdict worse(Verdict a, Verdict b) {
-    if (a == Verdict::Failed || b == Verdict::Failed)
-        return Verdict::Failed;
-    return a == Verdict::NotChecked || b == Verdict::NotChecked ? Verdict::NotChecked
-                                                                : Verdict::Passed;
+SheetVerdict worse(SheetVerdict a, SheetVerdict b) {
+    if (a == SheetVerdict::Failed || b == SheetVerdict::Failed)
+        return SheetVerdict::Failed;
+    return a == SheetVerdict::NotChecked || b == SheetVerdict::NotChecked ? SheetVerdict::NotChecked
+                                                                          : SheetVerdict::Passed;
 }
 
 // The design's own t1 where it misses the range, for the textbook's remedy.
@@ -81,7 +81,7 @@ QString remedyOf(const Design& design, engine::InletMiss miss) {
 
 QString designSentence(const Outcomes& design, const Design& source) {
     switch (design.verdict()) {
-    case Verdict::Failed: {
+    case SheetVerdict::Failed: {
         QString said = u"本设计不符合要求：%1未通过。"_s.arg(design.failed.join(u'、'));
         if (const auto miss = designInletMiss(source))
             said += remedyOf(source, *miss) + u'。';
@@ -89,9 +89,9 @@ QString designSentence(const Outcomes& design, const Design& source) {
             said += u"另有%1未校验。"_s.arg(design.open.join(u'、'));
         return said;
     }
-    case Verdict::NotChecked:
+    case SheetVerdict::NotChecked:
         return u"本设计尚未完成校验：%1未校验。"_s.arg(design.open.join(u'、'));
-    case Verdict::Passed:
+    case SheetVerdict::Passed:
         break;
     }
     return u"%1均符合要求。"_s.arg(design.passed.join(u'、'));
@@ -137,18 +137,18 @@ std::optional<SheetLine> balanceLine(const Design& design,
         onPaper(engine::balanceInletTemperature), pictures::temperatureText(*sweep->balanced));
     const std::optional<double> tm = design.form1.given(form1::meanTemperature);
     const std::optional<double> t1 = design.form2.given(form2::inletTemperature);
-    Verdict verdict = Verdict::NotChecked;
+    SheetVerdict verdict = SheetVerdict::NotChecked;
     if (!tm || !t1) {
         said += u"；初取的 tm 尚未经进油温度校验"_s;
     } else {
         said += u"；初取 tm = %1 ℃，得 t1 = %2 ℃"_s.arg(onPaper(*tm), onPaper(*t1));
         if (const auto miss = engine::inletMiss(*t1)) {
             said += u"，"_s + remedyOf(design, *miss);
-            verdict = Verdict::Failed;
+            verdict = SheetVerdict::Failed;
         } else {
             said += u"，在 %1～%2 ℃ 之内，初取值可用"_s.arg(onPaper(engine::coolestInletC),
                                                             onPaper(engine::warmestInletC));
-            verdict = Verdict::Passed;
+            verdict = SheetVerdict::Passed;
         }
     }
     SheetLine line = choiceLine(u"热平衡"_s, said);
@@ -174,13 +174,13 @@ void conclude(CalculationSheet& sheet, const Design& design, const ReadingChecks
             entry.verdict = line.verdict;
             sheet.conclusion.lines.append(entry);
             switch (line.verdict) {
-            case Verdict::Passed:
+            case SheetVerdict::Passed:
                 outcome.passed << line.name;
                 break;
-            case Verdict::Failed:
+            case SheetVerdict::Failed:
                 outcome.failed << line.name;
                 break;
-            case Verdict::NotChecked:
+            case SheetVerdict::NotChecked:
                 outcome.open << line.name;
                 break;
             }
@@ -192,20 +192,20 @@ void conclude(CalculationSheet& sheet, const Design& design, const ReadingChecks
     // No fit to choose is a failure of the fit section, whatever its closest fit's ends say.
     const bool noFit =
         study && study->fits && study->fits->notMade.isEmpty() && !study->fits->chosenFit();
-    sheet.overall = worse(own.verdict(), noFit ? Verdict::Failed : fit.verdict());
+    sheet.overall = worse(own.verdict(), noFit ? SheetVerdict::Failed : fit.verdict());
     sheet.summary = designSentence(own, design) + fitSentence(fit, study);
     // A check made on a value read wrong proves nothing: say which.
     const ReadingFindings readings = readingFindings(design, readChecks);
     if (!readings.disagree.isEmpty()) {
         SheetLine line = choiceLine(u"读数核对"_s, readings.disagree.join(u"；"_s));
-        line.verdict = Verdict::Failed;
+        line.verdict = SheetVerdict::Failed;
         sheet.conclusion.lines.append(line);
         sheet.summary += u"此外，%1 的输入值与查表读数不符，须核对后重新计算。"_s.arg(
             readings.disagreeSymbols.join(u'、'));
     }
     if (!readings.unchecked.isEmpty()) {
         SheetLine line = choiceLine(u"无法核对"_s, readings.unchecked.join(u"；"_s));
-        line.verdict = Verdict::NotChecked;
+        line.verdict = SheetVerdict::NotChecked;
         sheet.conclusion.lines.append(line);
         sheet.summary += u"%1 的输入值无法查表核对，请按所用资料确认。"_s.arg(
             readings.uncheckedSymbols.join(u'、'));

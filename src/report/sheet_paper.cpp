@@ -23,13 +23,13 @@ QFont songFace(qreal points, bool bold, bool latinSerif) {
     return font;
 }
 
-QColor colourOf(Verdict verdict) {
+QColor colourOf(SheetVerdict verdict) {
     switch (verdict) {
-    case Verdict::Passed:
+    case SheetVerdict::Passed:
         return {0x00, 0x5a, 0x00};
-    case Verdict::Failed:
+    case SheetVerdict::Failed:
         return {0xb0, 0x00, 0x00};
-    case Verdict::NotChecked:
+    case SheetVerdict::NotChecked:
         break;
     }
     return {0x7a, 0x4a, 0x00};

@@ -36,7 +36,7 @@ QFont songFace(qreal points, bool bold = false, bool latinSerif = true);
 inline const QColor ink(0x00, 0x00, 0x00);
 inline const QColor quiet(0x55, 0x55, 0x55);
 
-QColor colourOf(Verdict verdict);
+QColor colourOf(SheetVerdict verdict);
 
 // A run of text with one look, within a paragraph.
 struct Run {

@@ -101,7 +101,7 @@ QString endPlace(const QString& which, const FitEnd& end) {
                                          onPaper(end.point.clearanceRatio));
 }
 
-SheetLine checkLine(const QString& name, const QString& condition, Verdict verdict,
+SheetLine checkLine(const QString& name, const QString& condition, SheetVerdict verdict,
                     const QString& value, const QString& note = {}) {
     SheetLine line;
     line.kind = Kind::Check;
@@ -120,17 +120,17 @@ SheetLine balancedAtEnd(const QString& which, const FitEnd& end,
     const QString name = u"%1处校验"_s.arg(which);
     QString condition = endPlace(which, end);
     if (!end.balanced)
-        return checkLine(name, condition, Verdict::NotChecked, u"未校验"_s);
+        return checkLine(name, condition, SheetVerdict::NotChecked, u"未校验"_s);
     const engine::BalancedPoint& b = *end.balanced;
     if (!b.balanced()) {
         if (!b.miss)
-            return checkLine(name, condition, Verdict::NotChecked, u"未校验"_s,
+            return checkLine(name, condition, SheetVerdict::NotChecked, u"未校验"_s,
                              b.offTable.isEmpty() ? u"t1 在 40 ℃ 附近无值，求不出热平衡"_s
                                                   : b.offTable);
         condition += u"：在油的粘温线范围内 t1 均%1 %2 ℃，热平衡不成立"_s.arg(
             *b.miss == engine::InletMiss::TooWarm ? u"高于"_s : u"低于"_s,
             onPaper(engine::balanceInletTemperature));
-        return checkLine(name, condition, Verdict::Failed,
+        return checkLine(name, condition, SheetVerdict::Failed,
                          u"不满足：%1"_s.arg(engine::inletMissText(*b.miss)));
     }
     const engine::TemperaturePoint& p = b.point;
@@ -138,14 +138,14 @@ SheetLine balancedAtEnd(const QString& which, const FitEnd& end,
         pictures::temperatureText(*b.meanTemperature),
         p.inletTemperature ? onPaper(*p.inletTemperature) : missingValue);
     if (!p.filmThickness || !p.filmPasses)
-        return checkLine(name, condition, Verdict::NotChecked, u"未校验"_s,
+        return checkLine(name, condition, SheetVerdict::NotChecked, u"未校验"_s,
                          p.offTable.isEmpty() ? u"按当前数据无法计算 hmin"_s : p.offTable);
     const bool ok = *p.filmPasses;
     condition += u"，hmin = %1 μm %2 〔h〕 = %3 μm，%4"_s.arg(
         onPaper(*p.filmThickness), ok ? u"≥"_s : u"<"_s,
         permissibleFilm ? onPaper(*permissibleFilm) : missingValue, holds(ok));
-    return ok ? checkLine(name, condition, Verdict::Passed, u"满足"_s)
-              : checkLine(name, condition, Verdict::Failed,
+    return ok ? checkLine(name, condition, SheetVerdict::Passed, u"满足"_s)
+              : checkLine(name, condition, SheetVerdict::Failed,
                           u"不满足，应另选配合或重新选择相对间隙ψ"_s);
 }
 
@@ -183,7 +183,7 @@ void clearanceLines(SheetSection& section, const engine::Results& results, doubl
     if (!sweep.filmNotMade.isEmpty()) {
         SheetLine line = choiceLine(u"校验通过范围"_s, u"未给出"_s,
                                     pictures::filmNotMadeText(sweep.filmNotMade));
-        line.verdict = Verdict::NotChecked;
+        line.verdict = SheetVerdict::NotChecked;
         section.lines << line;
         return;
     }
@@ -216,7 +216,7 @@ void choiceLines(SheetSection& section, const engine::ClearanceStudy& study) {
         SheetLine none = choiceLine(
             u"选用配合"_s, u"未选择"_s,
             u"配合按 hmin 校验选择，%1"_s.arg(pictures::filmNotMadeText(choice.notMade)));
-        none.verdict = Verdict::NotChecked;
+        none.verdict = SheetVerdict::NotChecked;
         section.lines << none;
         return;
     }
@@ -233,7 +233,7 @@ void choiceLines(SheetSection& section, const engine::ClearanceStudy& study) {
                        balanced.isEmpty() ? u"热平衡后没有同时满足两项校验的间隙"_s
                                           : u"没有一个配合的间隙全在 %1 之内且两端均满足"_s.arg(
                                                 pictures::bandInMillimetres(balanced, d)));
-        none.verdict = Verdict::Failed;
+        none.verdict = SheetVerdict::Failed;
         section.lines << none;
         fit = choice.closestFit();
         if (!fit)

@@ -192,18 +192,18 @@ inline SheetLine check(const QString& name, const QStringList& conditions,
     line.name = name;
     line.conditions = conditions;
     if (!missing.isEmpty() || !passes) {
-        line.verdict = Verdict::NotChecked;
+        line.verdict = SheetVerdict::NotChecked;
         line.value = u"未校验"_s;
         line.note =
             missing.isEmpty() ? u"按当前数据无法校验"_s : u"缺少 %1"_s.arg(missing.join(u'、'));
     } else if (!*passes) {
-        line.verdict = Verdict::Failed;
+        line.verdict = SheetVerdict::Failed;
         line.value = failText;
     } else if (shownVerdict == passText) {
-        line.verdict = Verdict::Passed;
+        line.verdict = SheetVerdict::Passed;
         line.value = passText;
     } else {
-        line.verdict = Verdict::NotChecked;
+        line.verdict = SheetVerdict::NotChecked;
         line.value = u"未校验"_s;
         line.note = u"窗口中尚未按当前数据校验"_s;
     }

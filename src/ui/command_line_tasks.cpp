@@ -16,27 +16,28 @@ namespace {
 
 void checkReports(CommandLineAnswer& answer, int& argc, char** argv) {
     const QCoreApplication application(argc, argv);
-    QList<reopen::CheckedReport> checked;
+    QList<report_checks::CheckedReport> checked;
     QJsonArray objects;
     QStringList texts;
     for (const QString& file : std::as_const(answer.reports)) {
-        checked << reopen::checkReport(file, answer.safetyFactor);
+        checked << report_checks::checkReport(file, answer.safetyFactor);
         if (answer.json)
-            objects << reopen::checkJson(checked.last());
+            objects << report_checks::checkJson(checked.last());
         else
-            texts << reopen::checkText(checked.last());
+            texts << report_checks::checkText(checked.last());
     }
     answer.standardOutput = answer.json ? QString::fromUtf8(QJsonDocument(objects).toJson())
                                         : texts.join(QLatin1Char('\n'));
-    answer.exitStatus = reopen::exitStatusOf(checked);
+    answer.exitStatus = report_checks::exitStatusOf(checked);
 }
 
 void writeSheet(CommandLineAnswer& answer, int& argc, char** argv) {
     // The sheet is set in fonts, which only a GUI application has; it needs no display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication application(argc, argv);
-    if (const std::optional<reopen::SheetFailure> failure = reopen::writeSheetOfReport(
-            answer.reports.value(0), answer.sheetFile, answer.safetyFactor)) {
+    if (const std::optional<report_checks::SheetFailure> failure =
+            report_checks::writeSheetOfReport(answer.reports.value(0), answer.sheetFile,
+                                              answer.safetyFactor)) {
         answer.standardError = QStringLiteral("bearing-design: %1\n").arg(failure->reason);
         answer.exitStatus = failure->reportUnreadable ? 2 : 1;
     }

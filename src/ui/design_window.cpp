@@ -3,7 +3,7 @@
 #include "chart_marks.h"
 #include "chart_panel.h"
 #include "follow_design.h"
-#include "window_frame.h"
+#include "window_setup.h"
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>

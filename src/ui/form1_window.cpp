@@ -1,10 +1,10 @@
 #include "form1_window.h"
 
+#include "accessible_description.h"
 #include "announcements.h"
 #include "chart_viewer.h"
 #include "field_binding.h"
 #include "layout_units.h"
-#include "quiet_description.h"
 #include "reading_checks.h"
 #include "reading_marks.h"
 #include "tabbed_container.h"

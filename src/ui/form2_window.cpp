@@ -2,7 +2,7 @@
 
 #include "announcements.h"
 #include "chart_viewer.h"
-#include "clearance_window.h"
+#include "design_studies_window.h"
 #include "field_binding.h"
 #include "layout_units.h"
 #include "reading_checks.h"
@@ -51,16 +51,16 @@ void Form2Window::addClearanceButton() {
     button->setToolTip(u"按相对间隙ψ作出 hmin 与 t1 的曲线，显示两项校验均满足的ψ范围（Alt+J）"_s);
     button->setAccessibleDescription(button->toolTip());
     connect(button, &QPushButton::clicked, this, [this] {
-        ClearanceWindow* window = clearanceWindow();
+        DesignStudiesWindow* window = studiesWindow();
         window->show();
         window->raise();
         window->activateWindow();
     });
 }
 
-ClearanceWindow* Form2Window::clearanceWindow() {
+DesignStudiesWindow* Form2Window::studiesWindow() {
     if (!clearanceWindow_)
-        clearanceWindow_ = new ClearanceWindow(design_, this);
+        clearanceWindow_ = new DesignStudiesWindow(design_, this);
     return clearanceWindow_;
 }
 

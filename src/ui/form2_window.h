@@ -7,7 +7,7 @@
 
 namespace bearing::ui {
 
-class ClearanceWindow;
+class DesignStudiesWindow;
 
 // The second window: load coefficient, film thickness, thermal balance and friction, with
 // the coefficient tables 5 to 7 and their interpolation panels.
@@ -21,7 +21,7 @@ public:
 
     // The clearance picture's window, opened from the button beside "计算" (or Alt+J); made
     // the first time it is asked for.
-    ClearanceWindow* clearanceWindow();
+    DesignStudiesWindow* studiesWindow();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -34,7 +34,7 @@ private:
     void addClearanceButton();
 
     const Design& design_;
-    QPointer<ClearanceWindow> clearanceWindow_;
+    QPointer<DesignStudiesWindow> clearanceWindow_;
     bool shownBefore_ = false;
 };
 

@@ -1,7 +1,7 @@
 #include "reading_marks.h"
 
+#include "accessible_description.h"
 #include "follow_design.h"
-#include "quiet_description.h"
 #include "reading_checks.h"
 
 #include <QLineEdit>

@@ -14,9 +14,9 @@
 using namespace bearing;
 using namespace Qt::StringLiterals;
 using report::SheetLine;
-using report::Verdict;
+using report::SheetVerdict;
 
-Q_DECLARE_METATYPE(report::Verdict)
+Q_DECLARE_METATYPE(report::SheetVerdict)
 
 namespace {
 
@@ -302,7 +302,7 @@ private slots:
                 f2.fire(button, Event::Pressed);
         }
         const report::CalculationSheet sheet = sharedStudies::sheetWithCoarseMap(design, someDay);
-        QCOMPARE(sheet.overall, Verdict::Passed);
+        QCOMPARE(sheet.overall, SheetVerdict::Passed);
         QTEST(sheet.summary, "summary");
         QCOMPARE(sheet.date, someDay);
         QCOMPARE(sheet.program, u"Varnek设计"_s);
@@ -375,13 +375,13 @@ private slots:
         design.form2.edit(Form2Id::Textcq, cq);
         const report::CalculationSheet sheet = sharedStudies::sheetWithCoarseMap(design, someDay);
         const SheetLine check = lineOf(sheet, u"六"_s, u"进油温度校验"_s);
-        QCOMPARE(check.verdict, Verdict::Failed);
+        QCOMPARE(check.verdict, SheetVerdict::Failed);
         QCOMPARE(check.value, u"不符合温度要求：%1"_s.arg(remedy));
         QVERIFY2(sheet.summary.contains(remedy), qPrintable(sheet.summary));
         QVERIFY(!sheet.summary.contains(u"应另选配合或重新选择相对间隙ψ"_s));
         // The conclusion gives where the balance holds, and the same remedy for the tm assumed.
         const SheetLine balance = lineOf(sheet, u"结论"_s, u"热平衡"_s);
-        QCOMPARE(balance.verdict, Verdict::Failed);
+        QCOMPARE(balance.verdict, SheetVerdict::Failed);
         QVERIFY2(
             balance.value.startsWith(
                 u"进油温度为 40 ℃ 时热平衡成立于 tm ≈ %1 ℃；初取 tm = %2 ℃"_s.arg(balanced, tm)),
@@ -439,16 +439,16 @@ private slots:
                     .value.startsWith(u"φ100 H8(+0.054/0)/d9(-0.120/-0.207)"_s));
         for (const QString& end : {u"最小间隙处校验"_s, u"最大间隙处校验"_s}) {
             const SheetLine film = lineOf(sheet, u"八"_s, end);
-            QCOMPARE(film.verdict, Verdict::Failed);
+            QCOMPARE(film.verdict, SheetVerdict::Failed);
             QVERIFY2(film.conditions.join(QString()).contains(u"〔h〕 = 32 μm"_s),
                      qPrintable(film.conditions.join(QString())));
         }
-        QCOMPARE(sheet.overall, Verdict::Failed);
+        QCOMPARE(sheet.overall, SheetVerdict::Failed);
         QVERIFY2(
             sheet.summary.contains(u"没有一个配合的间隙全在热平衡后的通过范围（Δ = 0.12～0.218 "
                                    u"mm）内且两端均满足；重叠最多的 H8/d9"_s),
             qPrintable(sheet.summary));
-        QCOMPARE(lineOf(sheet, u"结论"_s, u"最大间隙处校验"_s).verdict, Verdict::Failed);
+        QCOMPARE(lineOf(sheet, u"结论"_s, u"最大间隙处校验"_s).verdict, SheetVerdict::Failed);
         const QStringList text = report::plainText(sheet);
         QVERIFY(text.filter(u"配合｜｜—｜"_s).size() == 1);
     }
@@ -485,7 +485,7 @@ private slots:
                 ++values;
                 break;
             case SheetLine::Kind::Check:
-                QCOMPARE(line.verdict, Verdict::NotChecked);
+                QCOMPARE(line.verdict, SheetVerdict::NotChecked);
                 QCOMPARE(line.value, u"未校验"_s);
                 break;
             case SheetLine::Kind::Reading:
@@ -493,7 +493,7 @@ private slots:
             }
         }
         QCOMPARE(values, 42);
-        QCOMPARE(sheet.overall, Verdict::NotChecked);
+        QCOMPARE(sheet.overall, SheetVerdict::NotChecked);
         QCOMPARE(lineOf(sheet, u"四"_s, u"材料验算"_s).note,
                  u"缺少 F、n、d、B、〔p〕、〔v〕、〔pv〕"_s);
         QCOMPARE(lineOf(sheet, u"四"_s, u"轴承平均压强"_s).numbers, u"—/(—×—)"_s);
@@ -589,11 +589,11 @@ private slots:
         }
         const report::CalculationSheet sheet = sharedStudies::sheetWithCoarseMap(design, someDay);
         const SheetLine line = lineOf(sheet, section, check);
-        QCOMPARE(line.verdict, Verdict::Failed);
+        QCOMPARE(line.verdict, SheetVerdict::Failed);
         QVERIFY2(line.conditions.contains(condition), qPrintable(line.conditions.join(u'|')));
         QVERIFY2(line.value.startsWith(u"不符合"_s), qPrintable(line.value));
         QCOMPARE(lineOf(sheet, u"结论"_s, check).value, line.value);
-        QCOMPARE(sheet.overall, Verdict::Failed);
+        QCOMPARE(sheet.overall, SheetVerdict::Failed);
         QVERIFY2(sheet.summary.startsWith(u"本设计不符合要求：%1未通过。"_s.arg(check)),
                  qPrintable(sheet.summary));
     }
@@ -620,10 +620,10 @@ private slots:
             design.form1.setTextAt(verdictLabel, u"不符合要求，请重新选择"_s);
         const report::CalculationSheet sheet = sharedStudies::sheetWithCoarseMap(design, someDay);
         const SheetLine line = lineOf(sheet, u""_s, check);
-        QCOMPARE(line.verdict, Verdict::NotChecked);
+        QCOMPARE(line.verdict, SheetVerdict::NotChecked);
         QCOMPARE(line.value, u"未校验"_s);
         QCOMPARE(line.note, u"窗口中尚未按当前数据校验"_s);
-        QCOMPARE(sheet.overall, Verdict::NotChecked);
+        QCOMPARE(sheet.overall, SheetVerdict::NotChecked);
         QVERIFY2(sheet.summary.startsWith(u"本设计尚未完成校验：%1未校验。"_s.arg(check)),
                  qPrintable(sheet.summary));
     }

@@ -228,7 +228,7 @@ private slots:
         UiFixture x;
         ui::Form2Window* second = reachWorkedSecondWindow(x);
         QVERIFY(second);
-        ui::ClearanceWindow* window = openStudiesByKeys(second);
+        ui::DesignStudiesWindow* window = openStudiesByKeys(second);
         QVERIFY(window);
         QCOMPARE(accessible(window)->role(), QAccessible::Window);
         QCOMPARE(accessible(window)->text(QAccessible::Name), window->windowTitle());
@@ -242,7 +242,7 @@ private slots:
         UiFixture x;
         ui::Form2Window* second = reachWorkedSecondWindow(x);
         QVERIFY(second);
-        ui::ClearanceWindow* window = openStudiesByKeys(second);
+        ui::DesignStudiesWindow* window = openStudiesByKeys(second);
         QVERIFY(window);
         ui::ClearanceView* view = window->view();
         ScreenReader reader;
@@ -265,7 +265,7 @@ private slots:
         UiFixture x;
         ui::Form2Window* second = reachWorkedSecondWindow(x);
         QVERIFY(second);
-        ui::ClearanceWindow* window = openStudiesByKeys(second);
+        ui::DesignStudiesWindow* window = openStudiesByKeys(second);
         QVERIFY(window);
         window->pages()->setCurrentIndex(2);
         ui::DesignMapView* view = window->designMapView();

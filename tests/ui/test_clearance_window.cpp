@@ -1,5 +1,5 @@
 #include "calculation_sheet.h"
-#include "clearance_window.h"
+#include "design_studies_window.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
@@ -14,13 +14,13 @@ namespace {
 
 // The worked design's first window typed, the second reached with its pressure worked out,
 // and the clearance picture shown: where most of these tests begin.
-ui::ClearanceWindow* shownClearanceWindow(UiFixture& x) {
+ui::DesignStudiesWindow* shownDesignStudiesWindow(UiFixture& x) {
     typeWorkedConditions(x);
     ui::Form2Window* w = clickNextStep(x);
     if (!w)
         return nullptr;
     QTest::mouseClick(x.f2<QPushButton>(Form2Id::Command1), Qt::LeftButton);
-    ui::ClearanceWindow* chart = w->clearanceWindow();
+    ui::DesignStudiesWindow* chart = w->studiesWindow();
     chart->show();
     return chart;
 }
@@ -30,7 +30,7 @@ ui::ClearanceWindow* shownClearanceWindow(UiFixture& x) {
 // The clearance picture through the real second window: opened by its button or Alt+J, drawn
 // from the engine for the design as it stands, read by keys and by a screen reader, and never
 // writing a field.
-class TestClearanceWindow : public QObject {
+class TestDesignStudiesWindow : public QObject {
     Q_OBJECT
 
 private slots:
@@ -59,7 +59,7 @@ private slots:
             QTest::keyClick(focused, Qt::Key_J, Qt::AltModifier);
         else
             QTest::mouseClick(button, Qt::LeftButton);
-        ui::ClearanceWindow* chart = w->clearanceWindow();
+        ui::DesignStudiesWindow* chart = w->studiesWindow();
         // A button pressed by its mnemonic clicks a moment later, as it shows itself pressed.
         QTRY_VERIFY(chart->isVisible());
         QCOMPARE(chart->windowTitle(), u"相对间隙ψ的选择"_s);
@@ -87,7 +87,7 @@ private slots:
         QTest::keyClicks(x.f2(Form2Id::Texts), u"2"_s);
         QTest::keyClicks(x.f2(Form2Id::Textrz1), u"3.2"_s);
         QTest::keyClicks(x.f2(Form2Id::Textrz2), u"6.3"_s);
-        ui::ClearanceWindow* chart = w->clearanceWindow();
+        ui::DesignStudiesWindow* chart = w->studiesWindow();
         chart->show();
         ui::ClearanceView* view = chart->view();
         QTest::keyClick(view, Qt::Key_Home);
@@ -110,7 +110,7 @@ private slots:
     // span the picture covers is said to lie outside it (the picture points past its edge).
     void newPsiIsSaidEvenBeyondThePicture() {
         UiFixture x;
-        ui::ClearanceWindow* chart = shownClearanceWindow(x);
+        ui::DesignStudiesWindow* chart = shownDesignStudiesWindow(x);
         QVERIFY(chart);
         ui::ClearanceView* view = chart->view();
         QTest::keyClick(view, Qt::Key_Home);
@@ -142,7 +142,7 @@ private slots:
                                        {Form2Id::Textcq, "0.133"}})
             QTest::keyClicks(x.f2(id), QString::fromLatin1(text));
         QCOMPARE(x.f2(Form2Id::Texthmin)->text(), u"31.275"_s);
-        ui::ClearanceWindow* chart = w->clearanceWindow();
+        ui::DesignStudiesWindow* chart = w->studiesWindow();
         chart->show();
         const engine::ClearanceSweep& sweep = *chart->view()->sweep();
         QVERIFY(sweep.designPoint);
@@ -192,7 +192,7 @@ private slots:
                                        {Form2Id::Textrz1, wider ? "1.6" : "3.2"},
                                        {Form2Id::Textrz2, wider ? "3.2" : "6.3"}})
             QTest::keyClicks(x.f2(id), QString::fromLatin1(text));
-        ui::ClearanceWindow* chart = w->clearanceWindow();
+        ui::DesignStudiesWindow* chart = w->studiesWindow();
         chart->show();
         const QString window =
             pictures::clearanceAnswer(*chart->view()->sweep(), chart->view()->fits());
@@ -226,7 +226,7 @@ private slots:
     void pointerSaysTheValuesUnderIt() {
         QFETCH(double, across);
         UiFixture x;
-        ui::ClearanceWindow* chart = shownClearanceWindow(x);
+        ui::DesignStudiesWindow* chart = shownDesignStudiesWindow(x);
         QVERIFY(chart);
         ui::ClearanceView* view = chart->view();
         const engine::ClearanceSweep& sweep = *view->sweep();
@@ -244,7 +244,7 @@ private slots:
     // A screen reader meets the picture as a table of ψ, hmin, [h], t1 and the verdict.
     void readAsATable() {
         UiFixture x;
-        ui::ClearanceWindow* chart = shownClearanceWindow(x);
+        ui::DesignStudiesWindow* chart = shownDesignStudiesWindow(x);
         QVERIFY(chart);
         QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(chart->view());
         QCOMPARE(heard->role(), QAccessible::Table);
@@ -298,7 +298,7 @@ private slots:
         QTest::keyClicks(x.f2(Form2Id::Texts), u"2"_s);
         QTest::keyClicks(x.f2(Form2Id::Textrz1), rz1);
         QTest::keyClicks(x.f2(Form2Id::Textrz2), rz2);
-        ui::ClearanceWindow* chart = w->clearanceWindow();
+        ui::DesignStudiesWindow* chart = w->studiesWindow();
         chart->show();
         ui::ClearanceView* view = chart->view();
         QAccessibleTableInterface* table =
@@ -325,5 +325,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestClearanceWindow)
+QTEST_MAIN(TestDesignStudiesWindow)
 #include "test_clearance_window.moc"

@@ -1,5 +1,5 @@
-#include "clearance_window.h"
 #include "design_map_worker.h"
+#include "design_studies_window.h"
 #include "engine_inputs.h"
 #include "window_fixture.h"
 #include "worked_inputs.h"
@@ -29,7 +29,7 @@ double valueIn(const QString& said, const QString& name) {
 struct OpenStudies {
     UiFixture x;
     ui::Form2Window* second = nullptr;
-    ui::ClearanceWindow* window = nullptr;
+    ui::DesignStudiesWindow* window = nullptr;
 
     bool open() {
         second = reachWorkedSecondWindow(x);

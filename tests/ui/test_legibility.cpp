@@ -1,5 +1,5 @@
 #include "chart_panel.h"
-#include "clearance_window.h"
+#include "design_studies_window.h"
 #include "reading_marks.h"
 #include "window_fixture.h"
 
@@ -45,7 +45,7 @@ private slots:
         typeWorkedConditions(x);
         ui::Form2Window* w = clickNextStep(x);
         QVERIFY(w);
-        ui::ClearanceWindow* chart = w->clearanceWindow();
+        ui::DesignStudiesWindow* chart = w->studiesWindow();
         const QList<QLabel*> hints = chart->findChildren<QLabel*>(u"keysHint"_s);
         QVERIFY(!hints.isEmpty());
         for (QLabel* hint : hints) {

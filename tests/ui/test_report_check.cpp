@@ -234,18 +234,19 @@ private slots:
                              design.form2.edit(Form2Id::Textrz1, huge);
                              design.form2.edit(Form2Id::Textrz2, huge);
                          })));
-        const reopen::CheckedReport notMade = reopen::checkReport(rough, 1e10);
+        const report_checks::CheckedReport notMade = report_checks::checkReport(rough, 1e10);
         QVERIFY(!notMade.unreadable);
-        QCOMPARE(notMade.film.state, reopen::Verdict::State::NotMade);
+        QCOMPARE(notMade.film.state, report_checks::CheckVerdict::State::NotMade);
         QVERIFY2(notMade.film.text.contains(u"〔h〕超出数值范围"_s), qPrintable(notMade.film.text));
         QVERIFY(!notMade.fit);
 
         // S 100: [h] = 950 μm, the film fails, and the report is still what its inputs give.
-        const reopen::CheckedReport fails = reopen::checkReport(dir.filePath(u"good.txt"_s), 100.0);
+        const report_checks::CheckedReport fails =
+            report_checks::checkReport(dir.filePath(u"good.txt"_s), 100.0);
         QVERIFY(fails.opened.consistent());
-        QCOMPARE(fails.film.state, reopen::Verdict::State::Fails);
+        QCOMPARE(fails.film.state, report_checks::CheckVerdict::State::Fails);
         QVERIFY(!fails.passes());
-        QCOMPARE(reopen::checkJson(fails)[u"consistent"_s].toBool(), true);
+        QCOMPARE(report_checks::checkJson(fails)[u"consistent"_s].toBool(), true);
     }
 
     // S is taken as given: 2e15 is not read back as 2, and makes the film fail.

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app_desktop.h"
-#include "clearance_window.h"
 #include "design.h"
+#include "design_studies_window.h"
 #include "first_window.h"
 #include "form1_window.h"
 #include "form2_window.h"
@@ -178,9 +178,9 @@ inline bearing::ui::Form2Window* reachWorkedSecondWindow(UiFixture& x, bool film
 
 // The clearance window opened by Alt+J from the field that has the focus, once its design map
 // (worked out off the GUI thread) is there; none where it does not come.
-inline bearing::ui::ClearanceWindow* openStudiesByKeys(bearing::ui::Form2Window* second) {
+inline bearing::ui::DesignStudiesWindow* openStudiesByKeys(bearing::ui::Form2Window* second) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_J, Qt::AltModifier);
-    bearing::ui::ClearanceWindow* window = second->clearanceWindow();
+    bearing::ui::DesignStudiesWindow* window = second->studiesWindow();
     const bool shown = QTest::qWaitFor([window] { return window->isVisible(); }) &&
                        QTest::qWaitFor([window] { return !window->mapPending(); }, 10000) &&
                        window->designMapView()->map().has_value();

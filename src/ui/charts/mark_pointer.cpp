@@ -1,6 +1,6 @@
 #include "mark_pointer.h"
 
-#include "quiet_description.h"
+#include "accessible_description.h"
 
 #include "chart_panel.h"
 #include "layout_units.h"

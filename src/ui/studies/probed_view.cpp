@@ -1,6 +1,6 @@
 #include "probed_view.h"
 
-#include "quiet_description.h"
+#include "accessible_description.h"
 #include "song_face.h"
 
 #include <QHelpEvent>

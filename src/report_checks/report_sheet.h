@@ -4,7 +4,7 @@
 
 #include <optional>
 
-namespace bearing::reopen {
+namespace bearing::report_checks {
 
 struct SheetFailure {
     bool reportUnreadable = false; // the report, not the sheet, is at fault
@@ -17,4 +17,4 @@ struct SheetFailure {
 std::optional<SheetFailure> writeSheetOfReport(const QString& reportPath, const QString& out,
                                                std::optional<double> safetyFactor);
 
-} // namespace bearing::reopen
+} // namespace bearing::report_checks

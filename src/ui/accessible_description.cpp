@@ -1,4 +1,4 @@
-#include "quiet_description.h"
+#include "accessible_description.h"
 
 #include <QEvent>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "clearance_window.h"
+#include "design_studies_window.h"
 
 #include "design_map_worker.h"
 #include "engine_inputs.h"
@@ -19,14 +19,14 @@ namespace {
 
 // A plain widget that is a window is a "filler" to a screen reader; this one is a window.
 QAccessibleInterface* windowFactory(const QString&, QObject* object) {
-    if (auto* window = qobject_cast<ClearanceWindow*>(object))
+    if (auto* window = qobject_cast<DesignStudiesWindow*>(object))
         return new QAccessibleWidget(window, QAccessible::Window);
     return nullptr;
 }
 
 } // namespace
 
-ClearanceWindow::ClearanceWindow(const Design& design, QWidget* parent)
+DesignStudiesWindow::DesignStudiesWindow(const Design& design, QWidget* parent)
     : QWidget(parent, Qt::Window), design_(design) {
     static const bool accessible = [] {
         QAccessible::installFactory(windowFactory);
@@ -77,8 +77,8 @@ ClearanceWindow::ClearanceWindow(const Design& design, QWidget* parent)
     resize(680, 600);
 }
 
-void ClearanceWindow::addPage(ProbedView* view, const QString& tab, const QString& probeName,
-                              const QString& hint) {
+void DesignStudiesWindow::addPage(ProbedView* view, const QString& tab, const QString& probeName,
+                                  const QString& hint) {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     auto* probe = new QLabel(page);
@@ -100,11 +100,11 @@ void ClearanceWindow::addPage(ProbedView* view, const QString& tab, const QStrin
     pages_->addTab(page, tab);
 }
 
-bool ClearanceWindow::mapPending() const {
+bool DesignStudiesWindow::mapPending() const {
     return mapWorker_->busy();
 }
 
-void ClearanceWindow::refresh() {
+void DesignStudiesWindow::refresh() {
     const std::optional<engine::TemperatureSweep> temperatures =
         pictures::temperatureSweepOf(design_);
     temperatureView_->showSweep(temperatures);
@@ -122,14 +122,14 @@ void ClearanceWindow::refresh() {
     view_->showSweep(std::move(study->sweep), marks, std::move(study->fits));
 }
 
-void ClearanceWindow::showEvent(QShowEvent* event) {
+void DesignStudiesWindow::showEvent(QShowEvent* event) {
     refresh();
     QWidget::showEvent(event);
     if (auto* view = pages_->currentWidget()->findChild<ProbedView*>())
         view->setFocus(Qt::OtherFocusReason);
 }
 
-void ClearanceWindow::keyPressEvent(QKeyEvent* event) {
+void DesignStudiesWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         close();
         return;

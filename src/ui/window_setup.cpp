@@ -1,4 +1,4 @@
-#include "window_frame.h"
+#include "window_setup.h"
 
 #include "fonts.h"
 #include "layout_units.h"

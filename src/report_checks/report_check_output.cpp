@@ -9,25 +9,25 @@
 
 using namespace Qt::StringLiterals;
 
-namespace bearing::reopen {
+namespace bearing::report_checks {
 
 namespace {
 
 const QString indent = u"  "_s;
 
-QString stateName(Verdict::State state) {
+QString stateName(CheckVerdict::State state) {
     switch (state) {
-    case Verdict::State::Passes:
+    case CheckVerdict::State::Passes:
         return u"passes"_s;
-    case Verdict::State::Fails:
+    case CheckVerdict::State::Fails:
         return u"fails"_s;
-    case Verdict::State::NotMade:
+    case CheckVerdict::State::NotMade:
         break;
     }
     return u"notMade"_s;
 }
 
-QJsonObject verdictJson(const Verdict& verdict) {
+QJsonObject verdictJson(const CheckVerdict& verdict) {
     return {{u"state"_s, stateName(verdict.state)}, {u"text"_s, verdict.text}};
 }
 
@@ -169,4 +169,4 @@ QJsonObject checkJson(const CheckedReport& checked) {
     return object;
 }
 
-} // namespace bearing::reopen
+} // namespace bearing::report_checks

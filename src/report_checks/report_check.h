@@ -11,9 +11,9 @@
 // A saved report checked as a teacher would check it: its inputs entered into a design of its
 // own, what the file holds that they do not give, each check as the windows judge it, and the
 // fit the checks choose.
-namespace bearing::reopen {
+namespace bearing::report_checks {
 
-struct Verdict {
+struct CheckVerdict {
     enum class State { Passes, Fails, NotMade };
     State state = State::NotMade;
     QString text; // the window's words, or why the check was not made
@@ -25,17 +25,18 @@ struct CheckedReport {
     report::ReportTexts texts;
     report::OpenedReport opened;
     std::optional<double> safetyFactor; // S as given for the check; the report holds none
-    Verdict material;
-    Verdict film;
-    Verdict inletTemperature;
+    CheckVerdict material;
+    CheckVerdict film;
+    CheckVerdict inletTemperature;
     // The fit the checks choose ("H7/f7，间隙 0.036～0.090 mm"), or why none is given.
     std::optional<QString> fit;
     QString fitNote;
 
     bool passes() const {
-        return !unreadable && opened.consistent() && material.state == Verdict::State::Passes &&
-               film.state == Verdict::State::Passes &&
-               inletTemperature.state == Verdict::State::Passes;
+        return !unreadable && opened.consistent() &&
+               material.state == CheckVerdict::State::Passes &&
+               film.state == CheckVerdict::State::Passes &&
+               inletTemperature.state == CheckVerdict::State::Passes;
     }
 };
 
@@ -47,8 +48,8 @@ CheckedReport checkReport(const QString& path, std::optional<double> safetyFacto
 // in first where given. The film check is made only where [h] has a value (S, Rz1 and Rz2
 // given): the window would read an empty one as 0 and pass any film.
 struct PressedChecks {
-    Verdict film;
-    Verdict inletTemperature;
+    CheckVerdict film;
+    CheckVerdict inletTemperature;
 };
 PressedChecks pressChecks(Design& design, SilentDesktop& desktop,
                           std::optional<double> safetyFactor);
@@ -62,4 +63,4 @@ QJsonObject checkJson(const CheckedReport& checked);
 // does not pass, else 0.
 int exitStatusOf(const QList<CheckedReport>& checked);
 
-} // namespace bearing::reopen
+} // namespace bearing::report_checks

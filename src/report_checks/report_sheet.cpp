@@ -17,7 +17,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace bearing::reopen {
+namespace bearing::report_checks {
 
 namespace {
 
@@ -64,4 +64,4 @@ std::optional<SheetFailure> writeSheetOfReport(const QString& reportPath, const 
     return std::nullopt;
 }
 
-} // namespace bearing::reopen
+} // namespace bearing::report_checks

@@ -18,11 +18,11 @@ class DesignMapWorker;
 // following every change of it, which choices pass its two checks: ψ at the design's tm
 // ("相对间隙ψ的选择"), tm at the design's ψ ("平均油温tm的选择"), and both together
 // ("设计区域图（ψ–tm）"), a page each (Ctrl+Tab). It writes no field.
-class ClearanceWindow : public QWidget {
+class DesignStudiesWindow : public QWidget {
     Q_OBJECT
 
 public:
-    ClearanceWindow(const Design& design, QWidget* parent);
+    DesignStudiesWindow(const Design& design, QWidget* parent);
 
     ClearanceView* view() const { return view_; }
     TemperatureView* temperatureView() const { return temperatureView_; }

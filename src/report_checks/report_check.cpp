@@ -12,21 +12,21 @@
 
 using namespace Qt::StringLiterals;
 
-namespace bearing::reopen {
+namespace bearing::report_checks {
 
 namespace {
 
 // Presses a check of the second window and reads its verdict as the window shows it: its label
 // on a pass, the clearance warning on a failure.
-Verdict pressCheck(Design& design, SilentDesktop& desktop, Form2Id button, Form2Id label,
-                   const QString& passText) {
+CheckVerdict pressCheck(Design& design, SilentDesktop& desktop, Form2Id button, Form2Id label,
+                        const QString& passText) {
     const int before = desktop.clearanceWarnings;
     design.form2.fire(button, Event::Pressed);
     if (design.form2.text(label) == passText)
-        return {Verdict::State::Passes, passText};
+        return {CheckVerdict::State::Passes, passText};
     if (desktop.clearanceWarnings > before)
-        return {Verdict::State::Fails, engine::clearanceWarningText};
-    return {Verdict::State::NotMade, u"未校验"_s};
+        return {CheckVerdict::State::Fails, engine::clearanceWarningText};
+    return {CheckVerdict::State::NotMade, u"未校验"_s};
 }
 
 // S as its field takes it when typed: FormatNumber writes a large or small value with an
@@ -40,17 +40,17 @@ std::optional<QString> typedForm(double value) {
     return std::nullopt;
 }
 
-Verdict materialVerdict(const Design& design, const report::ReportTexts& texts) {
+CheckVerdict materialVerdict(const Design& design, const report::ReportTexts& texts) {
     const QString shown = design.form1.text(form1::materialVerdict);
     if (shown == engine::materialPassText)
-        return {Verdict::State::Passes, shown};
+        return {CheckVerdict::State::Passes, shown};
     if (shown == engine::materialFailText)
-        return {Verdict::State::Fails, shown};
+        return {CheckVerdict::State::Fails, shown};
     const bool allowables = texts.text(form1::allowedPressure).value_or(QString()).size() +
                                 texts.text(form1::allowedSpeed).value_or(QString()).size() +
                                 texts.text(form1::allowedPv).value_or(QString()).size() >
                             0;
-    return {Verdict::State::NotMade,
+    return {CheckVerdict::State::NotMade,
             allowables ? u"未校验：d 或 B 为 0，无法计算 p"_s : u"未校验：报告中没有许用值"_s};
 }
 
@@ -122,14 +122,15 @@ PressedChecks pressChecks(Design& design, SilentDesktop& desktop,
     if (typed)
         design.form2.edit(form2::safetyFactor, *typed);
     if (safetyFactor && !typed) {
-        pressed.film = {Verdict::State::NotMade, u"未校验：安全系数S=%1 无法按所给的值填入"_s.arg(
-                                                     FormatNumber(*safetyFactor))};
+        pressed.film = {
+            CheckVerdict::State::NotMade,
+            u"未校验：安全系数S=%1 无法按所给的值填入"_s.arg(FormatNumber(*safetyFactor))};
     } else if (!safetyFactor) {
-        pressed.film = {Verdict::State::NotMade,
+        pressed.film = {CheckVerdict::State::NotMade,
                         u"未校验：报告中没有安全系数S（可用 --safety-factor 给出）"_s};
     } else if (const QString missing = engine::permissibleFilmMissing(inputsOf(design));
                !missing.isEmpty()) {
-        pressed.film = {Verdict::State::NotMade, u"未校验：%1，〔h〕无值"_s.arg(missing)};
+        pressed.film = {CheckVerdict::State::NotMade, u"未校验：%1，〔h〕无值"_s.arg(missing)};
     } else {
         pressed.film =
             pressCheck(design, desktop, form2::checkFilm, form2::filmVerdict, engine::filmPassText);
@@ -149,4 +150,4 @@ int exitStatusOf(const QList<CheckedReport>& checked) {
                : 1;
 }
 
-} // namespace bearing::reopen
+} // namespace bearing::report_checks
