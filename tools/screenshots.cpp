@@ -3,8 +3,8 @@
 // sheet as PDF (calculation-sheet.pdf) for screenshots.sh to picture.
 #include "app_desktop.h"
 #include "calculation_sheet.h"
-#include "clearance_window.h"
 #include "design.h"
+#include "design_studies_window.h"
 #include "first_window.h"
 #include "form1_window.h"
 #include "form2_window.h"
@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
     // The clearance picture for the design, opened as the user opens it.
     QTest::mouseClick(f2->findChild<QWidget*>(QStringLiteral("clearanceChartButton")),
                       Qt::LeftButton);
-    ui::ClearanceWindow* clearance = f2->clearanceWindow();
+    ui::DesignStudiesWindow* clearance = f2->studiesWindow();
     QTest::qWait(200);
     clearance->grab().save(dir.filePath(QStringLiteral("clearance.png")));
     // Its other pages, reached as by Ctrl+Tab; the map is waited for, as it comes from a thread.

@@ -200,9 +200,9 @@ std::optional<FitChoice> chooseFit(const Inputs& inputs, const QString& oilGrade
     if (!choice.notMade.isEmpty())
         return choice;
     // The balance is closed only where a fit may be listed or chosen: the common ones, and
-    // those inside the balanced band.
+    // those inside the balanced band; and only where figure 4 has a line to close it by.
     for (FitCandidate& c : choice.candidates)
-        if (c.common || c.insideBalancedBand)
+        if (c.balanceClosed && (c.common || c.insideBalancedBand))
             balanceEnds(c, inputs, oilGrade);
     for (qsizetype i = 0; i < choice.candidates.size(); ++i) {
         const FitCandidate& c = choice.candidates.at(i);
@@ -218,7 +218,7 @@ std::optional<FitChoice> chooseFit(const Inputs& inputs, const QString& oilGrade
             if (!choice.closest || c.overlapMm > choice.candidates.at(*choice.closest).overlapMm)
                 choice.closest = i;
         }
-        if (choice.closest)
+        if (choice.closest && choice.candidates.at(*choice.closest).balanceClosed)
             balanceEnds(choice.candidates[*choice.closest], inputs, oilGrade);
     }
     choice.reason = reasonFor(choice);

@@ -62,8 +62,15 @@ QString clearanceRange(const FitCandidate& c) {
 // column: the balanced tm and hmin, marked where hmin falls short ("50.1 ℃/31.94 μm",
 // "43 ℃/17.2 μm<〔h〕"), or how the balance misses ("t1 均高于 40 ℃").
 QString balancedCell(const FitEnd& end) {
-    if (!end.balanced)
-        return missingValue;
+    // No balance closed (no line for the oil on figure 4): the end at the tm assumed.
+    if (!end.balanced) {
+        const SweepPoint& p = end.point;
+        if (!p.filmThickness || !p.inletTemperature)
+            return missingValue;
+        return u"%1 μm%2，t1 %3 ℃"_s.arg(onPaper(*p.filmThickness),
+                                         p.filmPasses.value_or(true) ? QString() : u"<〔h〕"_s,
+                                         onPaper(*p.inletTemperature));
+    }
     const engine::BalancedPoint& b = *end.balanced;
     if (!b.balanced())
         return b.miss ? u"t1 均%1 %2 ℃"_s.arg(*b.miss == engine::InletMiss::TooWarm ? u"高于"_s
@@ -80,8 +87,8 @@ QString balancedCell(const FitEnd& end) {
 // The candidates side by side by their clearances and their ends; the limits of the hole and
 // the shaft are given where a fit is chosen, on its own line, as the drawing takes them.
 SheetTable candidatesTable(const engine::FitChoice& choice) {
-    SheetTable table{{u"配合"_s, u"间隙/mm"_s, u"最小间隙处 tm/hmin"_s, u"最大间隙处 tm/hmin"_s},
-                     {}};
+    const QString ends = choice.balanceUnavailable.isEmpty() ? u" tm/hmin"_s : u" hmin、t1"_s;
+    SheetTable table{{u"配合"_s, u"间隙/mm"_s, u"最小间隙处"_s + ends, u"最大间隙处"_s + ends}, {}};
     for (qsizetype i : choice.listed()) {
         const FitCandidate& c = choice.candidates.at(i);
         QString name = fits::fitName(c.fit);
