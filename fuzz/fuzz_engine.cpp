@@ -40,7 +40,8 @@ double number(fuzz::Input& in) {
 }
 
 // The band is where both checks pass at the ψ the search looked at, its ends in order; the fit
-// chosen lies wholly within one span and passes both checks at both ends.
+// chosen lies wholly within one span of the band it is chosen from (the balanced one, or the
+// one at the tm assumed where figure 4 has no line for the oil) and passes at both ends.
 void checkStudy(const engine::Inputs& inputs, const QString& oilGrade) {
     const std::optional<engine::ClearanceStudy> study =
         engine::studyClearance(inputs, oilGrade, 41);
@@ -66,9 +67,15 @@ void checkStudy(const engine::Inputs& inputs, const QString& oilGrade) {
     if (const engine::FitCandidate* fit = study->fits->chosenFit()) {
         const engine::ClearanceRange range =
             engine::asClearanceRatio(*fit, study->fits->diameterMm);
-        if (!band.spanHolding(range.lower, range.upper))
+        const engine::PassingBand& chosenFrom =
+            fit->balanceClosed ? study->sweep.balancedBand : band;
+        if (!chosenFrom.spanHolding(range.lower, range.upper))
             fuzz::fail("the fit chosen reaches beyond the band", fits::fitName(fit->fit));
-        if (!fit->smallest.point.passes() || !fit->largest.point.passes())
+        const bool endsPass = fit->balanceClosed
+                                  ? fit->smallest.balanced && fit->smallest.balanced->passes() &&
+                                        fit->largest.balanced && fit->largest.balanced->passes()
+                                  : fit->smallest.point.passes() && fit->largest.point.passes();
+        if (!endsPass)
             fuzz::fail("the fit chosen fails a check at an end", fits::fitName(fit->fit));
     }
 }
