@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <limits>
 #include <optional>
 
 // The whole design procedure as one plain function: from the inputs as numbers to every result
@@ -33,6 +34,9 @@ struct Inputs {
     double boreRoughness = 0;          // Rz2, μm
     double frictionCharacteristic = 0; // Cμ
     double flowCoefficient = 0;        // Cq
+    // α of what governs the bore's growth, 1/K, from the bearing material (running_clearance.h);
+    // no number where it is not known.
+    double boreExpansion = std::numeric_limits<double>::quiet_NaN();
 };
 
 // Where the values read off the tables come from: as typed, or the program's own reading, ε

@@ -1,5 +1,7 @@
 #include "engine_inputs.h"
 
+#include "running_clearance.h"
+
 #include <limits>
 
 namespace bearing {
@@ -31,6 +33,8 @@ engine::Inputs inputsOf(const Design& design) {
     in.boreRoughness = unlessGiven(form2::boreRoughness);
     in.frictionCharacteristic = f2.number(form2::frictionCharacteristic);
     in.flowCoefficient = f2.number(form2::flowCoefficient);
+    if (const auto bore = engine::boreExpansionOf(f1.text(form1::materialFamily)))
+        in.boreExpansion = bore->coefficient;
     return in;
 }
 

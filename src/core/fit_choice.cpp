@@ -123,16 +123,20 @@ std::optional<FitCandidate> candidateFor(const fits::Fit& fit, bool common, doub
     const PassingBand& judgedBy = c.balanceClosed ? balanced : band;
     c.overlapMm = overlap(judgedBy, c.smallestMm, c.largestMm, diameterMm);
     c.marginMm = marginOf(judgedBy, c.smallestMm, c.largestMm, diameterMm);
-    c.smallest = {c.smallestMm, clearancePointAt(inputs, oilGrade, range.lower), {}};
-    c.largest = {c.largestMm, clearancePointAt(inputs, oilGrade, range.upper), {}};
+    c.smallest = {c.smallestMm, clearancePointAt(inputs, oilGrade, range.lower), {}, {}};
+    c.largest = {c.largestMm, clearancePointAt(inputs, oilGrade, range.upper), {}, {}};
     return c;
 }
 
-// The heat balance closed at both ends of a fit, where not yet done.
+// The heat balance closed at both ends of a fit, where not yet done (where figure 4 has a line
+// for the oil), and each end worked out running.
 void balanceEnds(FitCandidate& c, const Inputs& inputs, const QString& oilGrade) {
-    for (FitEnd* end : {&c.smallest, &c.largest})
-        if (!end->balanced)
+    for (FitEnd* end : {&c.smallest, &c.largest}) {
+        if (c.balanceClosed && !end->balanced)
             end->balanced = balanceAt(inputs, oilGrade, end->point.clearanceRatio);
+        if (!end->running)
+            end->running = runningEndAt(inputs, oilGrade, end->clearanceMm, end->balanced);
+    }
 }
 
 } // namespace
@@ -199,10 +203,12 @@ std::optional<FitChoice> chooseFit(const Inputs& inputs, const QString& oilGrade
     // Without [h] no fit can be judged: none is chosen, none is the closest.
     if (!choice.notMade.isEmpty())
         return choice;
-    // The balance is closed only where a fit may be listed or chosen: the common ones, and
-    // those inside the balanced band; and only where figure 4 has a line to close it by.
+    // The balance is closed, and the ends worked out running, only where a fit may be listed
+    // or chosen: the common ones, and those inside the band they are judged by; and the balance
+    // only where figure 4 has a line to close it by.
+    choice.runningChecked = allFinite({inputs.boreExpansion});
     for (FitCandidate& c : choice.candidates)
-        if (c.balanceClosed && (c.common || c.insideBalancedBand))
+        if (c.common || (c.balanceClosed ? c.insideBalancedBand : c.insideBand))
             balanceEnds(c, inputs, oilGrade);
     for (qsizetype i = 0; i < choice.candidates.size(); ++i) {
         const FitCandidate& c = choice.candidates.at(i);
@@ -218,10 +224,26 @@ std::optional<FitChoice> chooseFit(const Inputs& inputs, const QString& oilGrade
             if (!choice.closest || c.overlapMm > choice.candidates.at(*choice.closest).overlapMm)
                 choice.closest = i;
         }
-        if (choice.closest && choice.candidates.at(*choice.closest).balanceClosed)
+        if (choice.closest)
             balanceEnds(choice.candidates[*choice.closest], inputs, oilGrade);
     }
     choice.reason = reasonFor(choice);
+    // A fit that would have won as made but fails running is named: the choice is not what the
+    // cold checks alone give.
+    const FitCandidate* chosenFit = choice.chosenFit();
+    const FitCandidate* failedRunning = nullptr;
+    for (const FitCandidate& c : choice.candidates)
+        if (c.passesCold() && !c.passesRunning() &&
+            (!chosenFit || better(c, *chosenFit, choice.designClearanceMm)) &&
+            (!failedRunning || better(c, *failedRunning, choice.designClearanceMm)))
+            failedRunning = &c;
+    if (failedRunning) {
+        const QString failed = QStringLiteral("%1 按冷态间隙两端满足，运行间隙下不满足")
+                                   .arg(fits::fitName(failedRunning->fit));
+        choice.reason = choice.reason.isEmpty()
+                            ? failed
+                            : choice.reason + QStringLiteral("（") + failed + QStringLiteral("）");
+    }
     return choice;
 }
 

@@ -3,6 +3,7 @@
 #include "clearance_sweep.h"
 #include "heat_balance.h"
 #include "iso_fits.h"
+#include "running_clearance.h"
 
 #include <QList>
 #include <QString>
@@ -27,6 +28,12 @@ struct FitEnd {
     SweepPoint point;       // worked out at ψ = Δ/d, at the tm assumed
     // The heat balance closed at that ψ; worked out for the fits a sheet may list, else empty.
     std::optional<BalancedPoint> balanced;
+    // The same end running, warm (running_clearance.h); worked out where the balance is, and
+    // only where the bore's expansion is known.
+    std::optional<RunningEnd> running;
+
+    // Passes running, or the running check is not made.
+    bool passesRunning() const { return !running || running->passes(); }
 };
 
 struct FitCandidate {
@@ -48,12 +55,16 @@ struct FitCandidate {
     // to close it by, and then at the tm assumed.
     bool balanceClosed = true;
 
-    bool qualifies() const {
+    bool qualifies() const { return passesCold() && passesRunning(); }
+    // Both ends pass as made, at 20 ℃.
+    bool passesCold() const {
         if (!balanceClosed)
             return insideBand && smallest.point.passes() && largest.point.passes();
         return insideBalancedBand && smallest.balanced && smallest.balanced->passes() &&
                largest.balanced && largest.balanced->passes();
     }
+    // Both ends pass running, or the running check is not made.
+    bool passesRunning() const { return smallest.passesRunning() && largest.passesRunning(); }
     double toleranceMm() const { return largestMm - smallestMm; }
 };
 
@@ -71,6 +82,8 @@ struct FitChoice {
     // Why the balance cannot be closed at any ψ (figure 4 has no line for the oil): the fits
     // are then judged at the tm assumed. Empty where it can.
     QString balanceUnavailable;
+    // Whether the fits were checked running too (the bore's expansion is known).
+    bool runningChecked = false;
 
     const FitCandidate* chosenFit() const { return chosen ? &candidates.at(*chosen) : nullptr; }
     const FitCandidate* closestFit() const { return closest ? &candidates.at(*closest) : nullptr; }

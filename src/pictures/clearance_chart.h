@@ -74,6 +74,27 @@ QString bandText(const engine::PassingBand& band);
 // The same in mm of diametral clearance on the bore d: "Δ = 0.103～0.167 mm".
 QString bandInMillimetres(const engine::PassingBand& band, double diameterMm);
 
+// A clearance in mm as a drawing gives it: three decimals, the zeros kept ("0.120").
+QString clearanceMillimetres(double mm);
+// A fit's clearance range in mm: "0.120～0.294".
+QString fitClearanceText(const engine::FitCandidate& fit);
+
+// The chosen fit's clearance when running, where the bore grows otherwise than the journal:
+// "；运行间隙 0.138～0.309 mm（ψ 0.00138～0.00309），两端校验均满足"; empty where it does not
+// move by half a micrometre or is not worked out.
+QString runningText(const engine::FitCandidate& fit);
+
+// The fits looked at, side by side by their clearances and how each end came out with the heat
+// balance closed there (or at the tm assumed, where figure 4 has no line for the oil): the
+// chosen one marked "（选用）", or where none qualifies the closest "（最接近）"; no row where the
+// film check cannot be made. The clearance page and the sheet list the same.
+struct FitsTable {
+    QStringList headings;
+    QList<QStringList> rows;
+    QList<qsizetype> candidates; // the candidate behind each row
+};
+FitsTable fitsTable(const engine::FitChoice& choice);
+
 // The recommended range as the first window writes it: "0.0009～0.0015".
 QString recommendedText(const engine::ClearanceRange& range);
 

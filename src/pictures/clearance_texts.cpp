@@ -2,6 +2,7 @@
 
 #include "field_store.h"
 #include "numbers.h"
+#include "paper_numbers.h"
 #include "temperature_chart.h"
 #include "verdicts.h"
 
@@ -134,6 +135,82 @@ QString filmNotMadeText(const QString& why) {
                                      : u"%1，hmin 未校验"_s.arg(why);
 }
 
+QString clearanceMillimetres(double mm) {
+    return QString::number(mm, 'f', 3);
+}
+
+QString fitClearanceText(const engine::FitCandidate& fit) {
+    return u"%1～%2"_s.arg(clearanceMillimetres(fit.smallestMm),
+                           clearanceMillimetres(fit.largestMm));
+}
+
+namespace {
+
+// How a fit's end came out once the heat balance is closed there, kept short for a narrow
+// column: the balanced tm and hmin, marked where hmin falls short ("50.1 ℃/31.94 μm",
+// "43 ℃/17.2 μm<〔h〕"), or how the balance misses ("t1 均高于 40 ℃").
+QString fitEndCell(const engine::FitEnd& end) {
+    // No balance closed (no line for the oil on figure 4): the end at the tm assumed.
+    if (!end.balanced) {
+        const engine::SweepPoint& p = end.point;
+        if (!p.filmThickness || !p.inletTemperature)
+            return missingValue;
+        return u"%1 μm%2，t1 %3 ℃"_s.arg(onPaper(*p.filmThickness),
+                                         p.filmPasses.value_or(true) ? QString() : u"<〔h〕"_s,
+                                         onPaper(*p.inletTemperature));
+    }
+    const engine::BalancedPoint& b = *end.balanced;
+    if (!b.balanced())
+        return b.miss ? u"t1 均%1 %2 ℃"_s.arg(*b.miss == engine::InletMiss::TooWarm ? u"高于"_s
+                                                                                    : u"低于"_s,
+                                              onPaper(engine::balanceInletTemperature))
+                      : u"无法求出"_s;
+    const QString tm = u"%1 ℃"_s.arg(temperatureText(*b.meanTemperature));
+    if (!b.point.filmThickness || !b.point.filmPasses)
+        return tm + u"/无法校验"_s;
+    return u"%1/%2 μm%3"_s.arg(tm, onPaper(*b.point.filmThickness),
+                               *b.point.filmPasses ? QString() : u"<〔h〕"_s);
+}
+
+} // namespace
+
+QString runningText(const engine::FitCandidate& fit) {
+    const std::optional<engine::RunningEnd>& small = fit.smallest.running;
+    const std::optional<engine::RunningEnd>& large = fit.largest.running;
+    // A change below a micrometre is no change a drawing could hold.
+    const auto moved = [](const engine::RunningEnd& end) {
+        return std::abs(end.runningClearanceMm - end.coldClearanceMm) >= 0.0005;
+    };
+    if (!small || !large || (!moved(*small) && !moved(*large)))
+        return {};
+    return u"；运行间隙 %1～%2 mm（ψ %3～%4），两端%5"_s.arg(
+        clearanceMillimetres(small->runningClearanceMm),
+        clearanceMillimetres(large->runningClearanceMm), psiText(small->runningRatio),
+        psiText(large->runningRatio),
+        small->passes() && large->passes() ? u"校验均满足"_s : u"校验未全满足"_s);
+}
+
+FitsTable fitsTable(const engine::FitChoice& choice) {
+    const QString ends = choice.balanceUnavailable.isEmpty() ? u" tm/hmin"_s : u" hmin、t1"_s;
+    FitsTable table{
+        {u"配合"_s, u"间隙/mm"_s, u"最小间隙处"_s + ends, u"最大间隙处"_s + ends}, {}, {}};
+    // Without [h] no fit is judged, and none is listed as though it were.
+    if (!choice.notMade.isEmpty())
+        return table;
+    for (qsizetype i : choice.listed()) {
+        const engine::FitCandidate& c = choice.candidates.at(i);
+        QString name = fits::fitName(c.fit);
+        if (choice.chosen == i)
+            name += u"（选用）"_s;
+        else if (choice.closest == i)
+            name += u"（最接近）"_s;
+        table.rows << QStringList{name, fitClearanceText(c), fitEndCell(c.smallest),
+                                  fitEndCell(c.largest)};
+        table.candidates << i;
+    }
+    return table;
+}
+
 QString balancedBandText(const engine::PassingBand& balanced) {
     if (balanced.isEmpty())
         return u"各 ψ 按热平衡重取 tm 后，没有两项校验均满足的相对间隙"_s;
@@ -150,7 +227,8 @@ QString clearanceAnswer(const engine::ClearanceSweep& sweep,
         if (!fits)
             return QString();
         if (const engine::FitCandidate* fit = fits->chosenFit())
-            return u"；按校验选配合 %1：%2"_s.arg(fits::fitName(fit->fit), fits->reason);
+            return u"；按校验选配合 %1：%2"_s.arg(fits::fitName(fit->fit), fits->reason) +
+                   runningText(*fit);
         return u"；没有配合的间隙全在热平衡后的通过范围内且两端均满足"_s;
     }();
     if (sweep.band.isEmpty()) {

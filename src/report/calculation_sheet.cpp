@@ -1,6 +1,7 @@
 #include "calculation_sheet.h"
 
 #include "sheet_conclusion.h"
+#include "sheet_running.h"
 #include "sheet_sections.h"
 #include "sheet_steps.h"
 
@@ -71,7 +72,9 @@ CalculationSheet calculationSheet(const Design& design, QDate date, const SheetS
     sheet.sections = windowSteps(design, readChecks);
     const qsizetype fitSectionIndex = sheet.sections.size();
     sheet.sections << fitSection(design, studies) << resultsSection(design, studies.clearance);
-    conclude(sheet, design, readChecks, fitSectionIndex, studies);
+    const qsizetype runningSectionIndex = sheet.sections.size();
+    sheet.sections << runningSection(design, studies);
+    conclude(sheet, design, readChecks, fitSectionIndex, runningSectionIndex, studies);
     // The figures are numbered in the order they stand.
     int figure = 0;
     for (SheetSection& section : sheet.sections)
@@ -84,6 +87,18 @@ SheetLine choiceLine(const QString& name, const QString& value, const QString& n
     SheetLine line;
     line.kind = Kind::Choice;
     line.name = name;
+    line.value = value;
+    line.note = note;
+    return line;
+}
+
+SheetLine checkLine(const QString& name, const QString& condition, SheetVerdict verdict,
+                    const QString& value, const QString& note) {
+    SheetLine line;
+    line.kind = Kind::Check;
+    line.name = name;
+    line.conditions = {condition};
+    line.verdict = verdict;
     line.value = value;
     line.note = note;
     return line;

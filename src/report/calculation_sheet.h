@@ -105,6 +105,9 @@ CalculationSheet calculationSheet(const Design& design, QDate date, const SheetS
 
 // A line that states a choice or a remark, with a note where it has one.
 SheetLine choiceLine(const QString& name, const QString& value, const QString& note = {});
+// A check: its name, its one condition with the numbers put in, its verdict in words.
+SheetLine checkLine(const QString& name, const QString& condition, SheetVerdict verdict,
+                    const QString& value, const QString& note = {});
 
 // A quantity's steps, each equal to the next: the symbol, the formula, the formula with its
 // numbers, and the value with its unit (those that the line has).

@@ -159,14 +159,16 @@ std::optional<SheetLine> balanceLine(const Design& design,
 } // namespace
 
 void conclude(CalculationSheet& sheet, const Design& design, const ReadingChecks& readChecks,
-              qsizetype fitSectionIndex, const SheetStudies& studies) {
+              qsizetype fitSectionIndex, qsizetype runningSectionIndex,
+              const SheetStudies& studies) {
     const std::optional<engine::ClearanceStudy>& study = studies.clearance;
     sheet.conclusion = {u"结论"_s, {}};
     Outcomes own;
     Outcomes fit;
+    Outcomes running;
     for (qsizetype i = 0; i < sheet.sections.size(); ++i) {
         const SheetSection& section = std::as_const(sheet.sections)[i];
-        Outcomes& outcome = i == fitSectionIndex ? fit : own;
+        Outcomes& outcome = i == fitSectionIndex ? fit : i == runningSectionIndex ? running : own;
         for (const SheetLine& line : section.lines) {
             if (line.kind != Kind::Check)
                 continue;
@@ -194,6 +196,11 @@ void conclude(CalculationSheet& sheet, const Design& design, const ReadingChecks
         study && study->fits && study->fits->notMade.isEmpty() && !study->fits->chosenFit();
     sheet.overall = worse(own.verdict(), noFit ? SheetVerdict::Failed : fit.verdict());
     sheet.summary = designSentence(own, design) + fitSentence(fit, study);
+    // The checks beyond the textbook's procedure are named where they fail, and leave the
+    // textbook's verdict as it is.
+    if (!running.failed.isEmpty())
+        sheet.summary +=
+            u"运行状态校核（教材步骤之外）中%1未通过，见第十节。"_s.arg(running.failed.join(u'、'));
     // A check made on a value read wrong proves nothing: say which.
     const ReadingFindings readings = readingFindings(design, readChecks);
     if (!readings.disagree.isEmpty()) {

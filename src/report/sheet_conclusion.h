@@ -13,6 +13,7 @@ namespace bearing::report {
 // clearances of the fit the checks chose (or of the closest, where none passes, as `study`
 // says), and are spoken of apart.
 void conclude(CalculationSheet& sheet, const Design& design, const ReadingChecks& readChecks,
-              qsizetype fitSectionIndex, const SheetStudies& studies);
+              qsizetype fitSectionIndex, qsizetype runningSectionIndex,
+              const SheetStudies& studies);
 
 } // namespace bearing::report

@@ -49,75 +49,18 @@ QString fitOnDrawing(const FitCandidate& c, double diameterMm) {
     return u"φ%1 %2/%3"_s.arg(onPaper(diameterMm), holeOf(c), shaftOf(c));
 }
 
-// A clearance in mm as a drawing gives it: three decimals, the zeros kept ("0.120").
-QString threeDecimals(double mm) {
-    return QString::number(mm, 'f', 3);
-}
-
-QString clearanceRange(const FitCandidate& c) {
-    return u"%1～%2"_s.arg(threeDecimals(c.smallestMm), threeDecimals(c.largestMm));
-}
-
-// How a fit's end came out once the heat balance is closed there, kept short for a narrow
-// column: the balanced tm and hmin, marked where hmin falls short ("50.1 ℃/31.94 μm",
-// "43 ℃/17.2 μm<〔h〕"), or how the balance misses ("t1 均高于 40 ℃").
-QString balancedCell(const FitEnd& end) {
-    // No balance closed (no line for the oil on figure 4): the end at the tm assumed.
-    if (!end.balanced) {
-        const SweepPoint& p = end.point;
-        if (!p.filmThickness || !p.inletTemperature)
-            return missingValue;
-        return u"%1 μm%2，t1 %3 ℃"_s.arg(onPaper(*p.filmThickness),
-                                         p.filmPasses.value_or(true) ? QString() : u"<〔h〕"_s,
-                                         onPaper(*p.inletTemperature));
-    }
-    const engine::BalancedPoint& b = *end.balanced;
-    if (!b.balanced())
-        return b.miss ? u"t1 均%1 %2 ℃"_s.arg(*b.miss == engine::InletMiss::TooWarm ? u"高于"_s
-                                                                                    : u"低于"_s,
-                                              onPaper(engine::balanceInletTemperature))
-                      : u"无法求出"_s;
-    const QString tm = u"%1 ℃"_s.arg(pictures::temperatureText(*b.meanTemperature));
-    if (!b.point.filmThickness || !b.point.filmPasses)
-        return tm + u"/无法校验"_s;
-    return u"%1/%2 μm%3"_s.arg(tm, onPaper(*b.point.filmThickness),
-                               *b.point.filmPasses ? QString() : u"<〔h〕"_s);
-}
-
-// The candidates side by side by their clearances and their ends; the limits of the hole and
-// the shaft are given where a fit is chosen, on its own line, as the drawing takes them.
+// The candidates side by side by their clearances and their ends, as the clearance page lists
+// them; the limits of the hole and the shaft are given where a fit is chosen, on its own line, as
+// the drawing takes them.
 SheetTable candidatesTable(const engine::FitChoice& choice) {
-    const QString ends = choice.balanceUnavailable.isEmpty() ? u" tm/hmin"_s : u" hmin、t1"_s;
-    SheetTable table{{u"配合"_s, u"间隙/mm"_s, u"最小间隙处"_s + ends, u"最大间隙处"_s + ends}, {}};
-    for (qsizetype i : choice.listed()) {
-        const FitCandidate& c = choice.candidates.at(i);
-        QString name = fits::fitName(c.fit);
-        if (choice.chosen == i)
-            name += u"（选用）"_s;
-        else if (choice.closest == i)
-            name += u"（最接近）"_s;
-        table.rows << QStringList{name, clearanceRange(c), balancedCell(c.smallest),
-                                  balancedCell(c.largest)};
-    }
-    return table;
+    const pictures::FitsTable fits = pictures::fitsTable(choice);
+    return SheetTable{fits.headings, fits.rows};
 }
 
 // Where a fit's end lies: "最小间隙 Δ=0.120 mm，ψ=Δ/d=0.0012".
 QString endPlace(const QString& which, const FitEnd& end) {
-    return u"%1 Δ=%2 mm，ψ=Δ/d=%3"_s.arg(which, threeDecimals(end.clearanceMm),
+    return u"%1 Δ=%2 mm，ψ=Δ/d=%3"_s.arg(which, pictures::clearanceMillimetres(end.clearanceMm),
                                          onPaper(end.point.clearanceRatio));
-}
-
-SheetLine checkLine(const QString& name, const QString& condition, SheetVerdict verdict,
-                    const QString& value, const QString& note = {}) {
-    SheetLine line;
-    line.kind = Kind::Check;
-    line.name = name;
-    line.conditions = {condition};
-    line.verdict = verdict;
-    line.value = value;
-    line.note = note;
-    return line;
 }
 
 // A fit's end checked as the balanced design: the heat balance closed at its ψ (t1 = 40 ℃, the
@@ -233,7 +176,7 @@ void choiceLines(SheetSection& section, const engine::ClearanceStudy& study) {
         section.lines << choiceLine(
             u"选用配合"_s, fitOnDrawing(*fit, d),
             u"间隙 %1 mm 全在热平衡后的通过范围内，两端各按其热平衡油温校验均满足；%2"_s.arg(
-                clearanceRange(*fit), choice.reason));
+                pictures::fitClearanceText(*fit), choice.reason));
     } else {
         SheetLine none =
             choiceLine(u"选用配合"_s, u"无满足要求的配合"_s,
@@ -245,9 +188,9 @@ void choiceLines(SheetSection& section, const engine::ClearanceStudy& study) {
         fit = choice.closestFit();
         if (!fit)
             return;
-        section.lines << choiceLine(
-            u"最接近的配合"_s, fitOnDrawing(*fit, d),
-            u"间隙 %1 mm，与热平衡后的通过范围重叠最多；两端校验如下"_s.arg(clearanceRange(*fit)));
+        section.lines << choiceLine(u"最接近的配合"_s, fitOnDrawing(*fit, d),
+                                    u"间隙 %1 mm，与热平衡后的通过范围重叠最多；两端校验如下"_s.arg(
+                                        pictures::fitClearanceText(*fit)));
     }
     section.lines << balancedAtEnd(u"最小间隙"_s, fit->smallest, study.sweep.permissibleFilm)
                   << balancedAtEnd(u"最大间隙"_s, fit->largest, study.sweep.permissibleFilm);
@@ -302,7 +245,8 @@ SheetSection fitSection(const Design& design, const SheetStudies& studies) {
                   : u"缺少 n 或 d，无法按相对间隙计算"_s);
         return section;
     }
-    section.table = candidatesTable(*study->fits);
+    if (SheetTable candidates = candidatesTable(*study->fits); !candidates.rows.isEmpty())
+        section.table = std::move(candidates);
     section.tableAfterLines = section.lines.size();
     choiceLines(section, *study);
 

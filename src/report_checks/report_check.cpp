@@ -80,6 +80,11 @@ void chooseFit(CheckedReport& checked, const Design& design) {
     };
     if (const engine::FitCandidate* fit = study->fits->chosenFit()) {
         checked.fit = range(*fit);
+        QString why;
+        if (!engine::boreExpansionOf(design.form1.text(form1::materialFamily), &why))
+            checked.runningNote = why;
+        else if (fit->smallest.running && fit->largest.running)
+            checked.running = std::pair(*fit->smallest.running, *fit->largest.running);
         return;
     }
     const engine::FitCandidate* closest = study->fits->closestFit();
@@ -112,6 +117,11 @@ CheckedReport checkReport(const QString& path, std::optional<double> safetyFacto
     checked.film = pressed.film;
     checked.inletTemperature = pressed.inletTemperature;
     chooseFit(checked, design);
+    if (!checked.fit && checked.runningNote.isEmpty())
+        checked.runningNote = u"未推荐配合，运行间隙不作校验"_s;
+    if (checked.safetyFactor)
+        checked.transition =
+            engine::transitionSpeedOf(inputsOf(design), design.form1.text(form1::oilGrade));
     return checked;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "fit_choice.h"
 #include "report_replay.h"
+#include "transition_speed.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -31,6 +33,11 @@ struct CheckedReport {
     // The fit the checks choose ("H7/f7，间隙 0.036～0.090 mm"), or why none is given.
     std::optional<QString> fit;
     QString fitNote;
+    // The chosen fit's smallest and largest clearance when running, or why they are not given.
+    std::optional<std::pair<engine::RunningEnd, engine::RunningEnd>> running;
+    QString runningNote;
+    // The speed below which hmin < [h]; none without [h].
+    std::optional<engine::TransitionSpeed> transition;
 
     bool passes() const {
         return !unreadable && opened.consistent() &&

@@ -45,6 +45,29 @@ QString outcomeName(checks::ReadingCheck::Outcome outcome) {
     return u"offTable"_s;
 }
 
+QJsonObject runningJson(const engine::RunningEnd& end) {
+    return {{u"coldMm"_s, end.coldClearanceMm},
+            {u"temperature"_s, end.temperature},
+            {u"temperatureFrom"_s, end.atBalance ? u"balance"_s : u"assumed"_s},
+            {u"runningMm"_s, end.runningClearanceMm},
+            {u"clearanceRatio"_s, end.runningRatio},
+            {u"passes"_s, end.passes()}};
+}
+
+QJsonValue transitionJson(const std::optional<engine::TransitionSpeed>& found) {
+    if (!found)
+        return QJsonValue();
+    const auto orNull = [](const auto& v) { return v ? QJsonValue(*v) : QJsonValue(); };
+    QJsonObject object{{u"speed"_s, orNull(found->speed)},
+                       {u"ratio"_s, orNull(found->ratio())},
+                       {u"enoughMargin"_s, orNull(found->enoughMargin())},
+                       {u"temperatureFrom"_s, found->atBalance ? u"balance"_s : u"assumed"_s},
+                       {u"speedAtAssumedTemperature"_s, orNull(found->speedAtAssumed)}};
+    if (!found->speed)
+        object.insert(u"note"_s, found->notFound);
+    return object;
+}
+
 // The readable names of the fields a line of the report copies.
 QJsonArray fieldsOfLine(int line) {
     QJsonArray names;
@@ -166,6 +189,15 @@ QJsonObject checkJson(const CheckedReport& checked) {
     object.insert(u"fit"_s, checked.fit ? QJsonValue(*checked.fit) : QJsonValue());
     if (!checked.fit)
         object.insert(u"fitNote"_s, checked.fitNote);
+    if (checked.running)
+        object.insert(u"runningClearance"_s,
+                      QJsonObject{{u"smallest"_s, runningJson(checked.running->first)},
+                                  {u"largest"_s, runningJson(checked.running->second)}});
+    else
+        object.insert(u"runningClearance"_s, QJsonValue());
+    if (!checked.running)
+        object.insert(u"runningNote"_s, checked.runningNote);
+    object.insert(u"transitionSpeed"_s, transitionJson(checked.transition));
     return object;
 }
 

@@ -1,4 +1,5 @@
 #include "fit_choice.h"
+#include "hand_designs.h"
 #include "heat_balance.h"
 #include "worked_inputs.h"
 
@@ -137,6 +138,60 @@ private slots:
         // hmin steps with ε's rounding near there: 31.94 to 32.04 μm within the balance's 0.01 ℃.
         QVERIFY(std::abs(*fit.smallest.balanced->point.filmThickness - 32.0) < 0.1);
         QVERIFY(std::abs(*fit.largest.balanced->point.filmThickness - 28.77) < 0.02);
+    }
+
+    // The worked design and four others, worked by hand in a model of their own (figure 4's
+    // lines drawn anew, so a band's end may differ by 2 % and hmin by 1.5 %): the balanced band,
+    // the fit the ranking chooses from it, and the balanced tm and hmin at each of its ends. B2's
+    // common fits all leave the band (H7/e8 reaches ψ 0.0017 where the band ends at 0.00158),
+    // so a drawing fit is chosen.
+    void handWorkedDesigns_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<double>("bandFrom");
+        QTest::addColumn<double>("bandTo");
+        QTest::addColumn<QString>("fit");
+        QTest::addColumn<QList<double>>("ends"); // tm and hmin at the smallest, then the largest
+        QTest::newRow("worked") << "A" << 0.000721 << 0.00605 << "H9/d9"
+                                << QList<double>{50.07, 32.04, 42.97, 28.85};
+        QTest::newRow("B1: d 60, L-TSA32")
+            << "B1" << 0.000458 << 0.00288 << "H8/e8" << QList<double>{61.37, 12.61, 50.47, 9.84};
+        QTest::newRow("B2: d 80, L-HL46")
+            << "B2" << 0.000501 << 0.00158 << "H7/e7" << QList<double>{63.89, 10.83, 53.98, 9.92};
+        QTest::newRow("B3: d 160, L-HL68")
+            << "B3" << 0.000734 << 0.00244 << "H9/d9" << QList<double>{60.01, 25.20, 49.42, 24.49};
+        QTest::newRow("B4: d 250, 100 r/min")
+            << "B4" << 0.000308 << 0.00142 << "H9/e9" << QList<double>{52.45, 21.39, 43.07, 20.16};
+    }
+    void handWorkedDesigns() {
+        QFETCH(QString, name);
+        QFETCH(double, bandFrom);
+        QFETCH(double, bandTo);
+        QFETCH(QString, fit);
+        QFETCH(QList<double>, ends);
+        const hand::Design d = hand::design(name);
+        const auto study = engine::studyClearance(d.inputs, d.oil);
+        QVERIFY(study && study->fits);
+        const engine::PassingBand& band = study->sweep.balancedBand;
+        QCOMPARE(band.spans.size(), 1);
+        const auto near = [](double actual, double expected, double relative) {
+            return std::abs(actual - expected) <= relative * expected;
+        };
+        QVERIFY2(near(band.spans.first().from, bandFrom, 0.02),
+                 qPrintable(QString::number(band.spans.first().from)));
+        QVERIFY2(near(band.spans.first().to, bandTo, 0.02),
+                 qPrintable(QString::number(band.spans.first().to)));
+        const engine::FitCandidate* chosen = study->fits->chosenFit();
+        QVERIFY(chosen);
+        QCOMPARE(fits::fitName(chosen->fit), fit);
+        const engine::FitEnd* fitEnds[] = {&chosen->smallest, &chosen->largest};
+        for (int i = 0; i < 2; ++i) {
+            const engine::BalancedPoint& b = *fitEnds[i]->balanced;
+            QVERIFY(b.balanced());
+            QVERIFY2(std::abs(*b.meanTemperature - ends.at(2 * i)) < 0.3,
+                     qPrintable(QString::number(*b.meanTemperature)));
+            QVERIFY2(near(*b.point.filmThickness, ends.at(2 * i + 1), 0.015),
+                     qPrintable(QString::number(*b.point.filmThickness)));
+        }
     }
 
     // An IT6 bore ranks below a coarser one: with only drawing fits qualifying, H6 loses to H7.

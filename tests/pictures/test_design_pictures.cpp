@@ -151,6 +151,28 @@ private slots:
         QVERIFY2(!answer.contains(u"加大间隙"_s), qPrintable(answer));
     }
 
+    // The clearance page names the fit's clearance when running where the bore grows otherwise
+    // than the steel journal: a tin-bronze bush opens H9/d9 to about 0.138～0.309 mm; a babbitt
+    // lining on steel leaves it as made, and nothing is said.
+    void runningClearanceInTheAnswer_data() {
+        QTest::addColumn<double>("alpha");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("tin bronze")
+            << 18e-6 << u"；运行间隙 0.138～0.309 mm（ψ 0.00138～0.00309），两端校验均满足"_s;
+        QTest::newRow("babbitt on steel") << 11.5e-6 << QString();
+    }
+    void runningClearanceInTheAnswer() {
+        QFETCH(double, alpha);
+        QFETCH(QString, said);
+        engine::Inputs in = worked::inputs();
+        in.boreExpansion = alpha;
+        const auto study = engine::studyClearance(in, worked32);
+        QVERIFY(study && study->fits && study->fits->chosenFit());
+        const QString answer = pictures::clearanceAnswer(study->sweep, study->fits);
+        QVERIFY2(said.isEmpty() ? !answer.contains(u"运行间隙"_s) : answer.endsWith(said),
+                 qPrintable(answer));
+    }
+
     // The map's answer gives the region's own extent, its ends found between the points, and
     // says where the picture cuts it: the worked design passes at every ψ up to the map's right
     // edge, so its ψ is "≥"; on a map wide enough to hold it, it has both ends.

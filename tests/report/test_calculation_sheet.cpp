@@ -237,14 +237,25 @@ private slots:
             u"摩擦功耗｜Pμ｜0.2356｜kW"_s,
             u"润滑油流量｜qv｜7.85×10⁻⁶｜m³/s"_s,
             u"图4 轴承示意图（间隙按比例放大画出）"_s,
+            u"十 运行状态校核"_s,
+            u"线膨胀系数：α瓦 = 11.5×10⁻⁶ /K，钢轴颈 α轴 = 11.5×10⁻⁶ /K（锡锑合金为钢背上的薄衬层，随钢背胀缩；按机械设计手册所列 20～100 ℃ 的平均值）"_s,
+            u"最小间隙处运行间隙：Δrun = Δ + (α瓦 - α轴)·d·(t - 20) = 0.120 + (11.5 - 11.5)×10⁻⁶×100×(50.1 - 20) = 0.1200 mm（ψrun = 0.0012；t 取运行间隙下热平衡的 tm，即 t1=40 ℃ 时的 tm）"_s,
+            u"最小间隙处运行时校验：ψrun = 0.0012：热平衡 tm≈50.1 ℃，hmin = 31.94 μm ≥ 〔h〕 = 19 μm → 满足"_s,
+            u"最大间隙处运行间隙：Δrun = Δ + (α瓦 - α轴)·d·(t - 20) = 0.294 + (11.5 - 11.5)×10⁻⁶×100×(43 - 20) = 0.2940 mm（ψrun = 0.00294；t 取运行间隙下热平衡的 tm，即 t1=40 ℃ 时的 tm）"_s,
+            u"最大间隙处运行时校验：ψrun = 0.00294：热平衡 tm≈43 ℃，hmin = 28.77 μm ≥ 〔h〕 = 19 μm → 满足"_s,
+            u"过渡转速：ntr = 383 r/min（F、ψ=0.0015、油品和表面粗糙度不变，各转速下重求热平衡，使 t1=40 ℃，求 hmin = 〔h〕 时的转速；若 tm 保持初取的 50 ℃，ntr ≈ 490 r/min）"_s,
+            u"转速裕度：n/ntr = 1000/383 = 2.61 < 3 → 不满足：工作转速低于过渡转速的 3 倍，起动、停车时混合摩擦较长（Vogelpohl 的经验：工作转速宜不低于过渡转速的 3 倍）"_s,
             u"结论"_s,
             u"材料验算：符合要求，所选轴承材料可用"_s,
             u"油膜厚度校验：符合条件,可实现液体动力润滑"_s,
             u"进油温度校验：35℃≤t1≤45℃，符合温度要求"_s,
             u"最小间隙处校验：满足"_s,
             u"最大间隙处校验：满足"_s,
+            u"最小间隙处运行时校验：满足"_s,
+            u"最大间隙处运行时校验：满足"_s,
+            u"转速裕度：不满足：工作转速低于过渡转速的 3 倍，起动、停车时混合摩擦较长"_s,
             u"热平衡：进油温度为 40 ℃ 时热平衡成立于 tm ≈ 47 ℃；初取 tm = 50 ℃，得 t1 = 42.98 ℃，在 35～45 ℃ 之内，初取值可用"_s,
-            u"设计结论：材料验算、油膜厚度校验、进油温度校验均符合要求。按校验选用配合 H9/d9（常用配合中两端校验均满足且公差最宽），其最小、最大间隙处各按热平衡油温校验均满足。"_s,
+            u"设计结论：材料验算、油膜厚度校验、进油温度校验均符合要求。按校验选用配合 H9/d9（常用配合中两端校验均满足且公差最宽），其最小、最大间隙处各按热平衡油温校验均满足。运行状态校核（教材步骤之外）中转速裕度未通过，见第十节。"_s,
         };
         for (int i = 0; i < expected.size(); ++i)
             QTest::addRow("line %d", i + 1) << i + 1 << expected.at(i);
@@ -272,10 +283,10 @@ private slots:
         QTest::addColumn<QString>("summary");
         QTest::newRow("as the example types them")
             << false
-            << u"材料验算、油膜厚度校验、进油温度校验均符合要求。按校验选用配合 H9/d9（常用配合中两端校验均满足且公差最宽），其最小、最大间隙处各按热平衡油温校验均满足。"_s;
+            << u"材料验算、油膜厚度校验、进油温度校验均符合要求。按校验选用配合 H9/d9（常用配合中两端校验均满足且公差最宽），其最小、最大间隙处各按热平衡油温校验均满足。运行状态校核（教材步骤之外）中转速裕度未通过，见第十节。"_s;
         QTest::newRow("as the pictures give them")
             << true
-            << u"材料验算、油膜厚度校验、进油温度校验均符合要求。按校验选用配合 H9/d9（常用配合中两端校验均满足且公差最宽），其最小、最大间隙处各按热平衡油温校验均满足。"_s;
+            << u"材料验算、油膜厚度校验、进油温度校验均符合要求。按校验选用配合 H9/d9（常用配合中两端校验均满足且公差最宽），其最小、最大间隙处各按热平衡油温校验均满足。运行状态校核（教材步骤之外）中转速裕度未通过，见第十节。"_s;
     }
     void workedDesignConclusion() {
         QFETCH(bool, readRight);
@@ -492,7 +503,7 @@ private slots:
                 QFAIL(qPrintable(u"a reading without values: "_s + line.value));
             }
         }
-        QCOMPARE(values, 42);
+        QCOMPARE(values, 44);
         QCOMPARE(sheet.overall, SheetVerdict::NotChecked);
         QCOMPARE(lineOf(sheet, u"四"_s, u"材料验算"_s).note,
                  u"缺少 F、n、d、B、〔p〕、〔v〕、〔pv〕"_s);
@@ -501,8 +512,11 @@ private slots:
         QCOMPARE(lineOf(sheet, u"五"_s, u"润滑油牌号"_s).value, u"—"_s);
         QCOMPARE(lineOf(sheet, u"八"_s, u"配合"_s).note, u"缺少 d 或 ψ，无法选择配合"_s);
         // The summary table has a row for every result, each missing, and no unit to a "—".
-        const report::SheetSection& results = sheet.sections.last();
-        QVERIFY(results.title.startsWith(u"九"_s));
+        const auto nine =
+            std::find_if(sheet.sections.cbegin(), sheet.sections.cend(),
+                         [](const report::SheetSection& s) { return s.title.startsWith(u"九"_s); });
+        QVERIFY(nine != sheet.sections.cend());
+        const report::SheetSection& results = *nine;
         QVERIFY(results.table);
         QCOMPARE(results.table->rows.size(), 18);
         for (const QStringList& row : results.table->rows) {

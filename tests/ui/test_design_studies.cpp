@@ -57,6 +57,7 @@ private slots:
         ui::ClearanceView* clearance = s.window->view();
         QVERIFY(clearance->sweep() && clearance->fits());
         QVERIFY(!clearance->fits()->chosenFit());
+        QVERIFY(s.window->fitsTable()->isHidden());
         const QString answer = pictures::clearanceAnswer(*clearance->sweep(), clearance->fits());
         QVERIFY2(answer.startsWith(missing) && !answer.contains(u"满足"_s), qPrintable(answer));
         QVERIFY2(clearance->probeText().contains(missing + u"，hmin 未校验"_s),
@@ -67,6 +68,39 @@ private slots:
             QVERIFY(!p.passes());
         QVERIFY(s.window->designMapView()->probeText().contains(missing));
         QVERIFY(!s.window->designMapView()->probeText().contains(u"均满足"_s));
+    }
+
+    // The clearance page lists the fits with each end balanced, the chosen one marked: H9/d9,
+    // 0.120～0.294 mm, its smallest clearance balanced at tm ≈ 50.1 ℃ with hmin ≈ 32 μm and its
+    // largest at ≈ 43.0 ℃ with ≈ 28.8 μm. Tab reaches the list from the picture, and Ctrl+Tab
+    // still turns the page from it.
+    void fitsListedWithTheirBalancedEnds() {
+        OpenStudies s;
+        QVERIFY(s.open());
+        ui::FitsTable* table = s.window->fitsTable();
+        QVERIFY(!table->isHidden());
+        QCOMPARE(table->horizontalHeaderItem(2)->text(), u"最小间隙处 tm/hmin"_s);
+        QCOMPARE(table->rowCount(), s.window->view()->fits()->listed().size());
+        int chosen = -1;
+        for (int r = 0; r < table->rowCount(); ++r)
+            if (table->item(r, 0)->text().endsWith(u"（选用）"_s))
+                chosen = r;
+        QVERIFY(chosen >= 0);
+        QCOMPARE(table->item(chosen, 0)->text(), u"H9/d9（选用）"_s);
+        QCOMPARE(table->item(chosen, 1)->text(), u"0.120～0.294"_s);
+        const QRegularExpression cell(u"^([0-9.]+) ℃/([0-9.]+) μm$"_s);
+        const std::pair<double, double> ends[] = {{50.1, 32.0}, {43.0, 28.8}};
+        for (int c = 2; c <= 3; ++c) {
+            const QRegularExpressionMatch m = cell.match(table->item(chosen, c)->text());
+            QVERIFY2(m.hasMatch(), qPrintable(table->item(chosen, c)->text()));
+            QVERIFY(std::abs(m.captured(1).toDouble() - ends[c - 2].first) < 0.11);
+            QVERIFY(std::abs(m.captured(2).toDouble() - ends[c - 2].second) < 0.11);
+        }
+        QTRY_COMPARE(QApplication::focusWidget(), s.window->view());
+        QTest::keyClick(s.window->view(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), table);
+        QTest::keyClick(table, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(s.window->pages()->currentIndex(), 1);
     }
 
     // Alt+J opens the window on the clearance picture; Ctrl+Tab goes on to the tm picture and

@@ -249,6 +249,45 @@ private slots:
         QCOMPARE(report_checks::checkJson(fails)[u"consistent"_s].toBool(), true);
     }
 
+    // Beyond the windows' checks, --json carries the chosen fit's clearance when running and the
+    // transition speed. The worked design's babbitt follows its steel backing (no change); as a
+    // tin-bronze bush its smallest clearance opens to 0.138 mm at 47.9 ℃. n_tr is 383 r/min,
+    // n/n_tr 2.61: short of the margin of 3.
+    void jsonGivesRunningConditions() {
+        const Run json = run({u"--check"_s, u"--json"_s, u"--safety-factor"_s, u"2"_s,
+                              dir.filePath(u"worked.txt"_s)});
+        QCOMPARE(json.status, 0);
+        const QJsonObject worked =
+            QJsonDocument::fromJson(json.out.toUtf8()).array().at(0).toObject();
+        const QJsonObject small = worked[u"runningClearance"_s][u"smallest"_s].toObject();
+        QCOMPARE(small[u"coldMm"_s].toDouble(), 0.12);
+        QCOMPARE(small[u"runningMm"_s].toDouble(), 0.12);
+        QCOMPARE(small[u"temperatureFrom"_s].toString(), u"balance"_s);
+        QVERIFY(small[u"passes"_s].toBool());
+        QCOMPARE(worked[u"runningClearance"_s][u"largest"_s][u"coldMm"_s].toDouble(), 0.294);
+        const QJsonObject transition = worked[u"transitionSpeed"_s].toObject();
+        QVERIFY(std::abs(transition[u"speed"_s].toDouble() - 382.93) < 0.02 * 382.93);
+        QVERIFY(std::abs(transition[u"ratio"_s].toDouble() - 2.611) < 0.02 * 2.611);
+        QCOMPARE(transition[u"enoughMargin"_s].toBool(true), false);
+
+        const QString bronze = dir.filePath(u"bronze.txt"_s);
+        QVERIFY(writeAll(bronze, reports::worked([](Design& design) {
+                             design.form1.edit(Form1Id::Cmb3, u"锡青铜"_s);
+                         })));
+        const QJsonObject warm = report_checks::checkJson(report_checks::checkReport(bronze, 2.0));
+        const QJsonObject opened = warm[u"runningClearance"_s][u"smallest"_s].toObject();
+        QVERIFY2(std::abs(opened[u"runningMm"_s].toDouble() - 0.1382) < 0.01 * 0.1382,
+                 qPrintable(QString::number(opened[u"runningMm"_s].toDouble())));
+        QVERIFY(std::abs(opened[u"temperature"_s].toDouble() - 47.94) < 0.1);
+
+        // Without S neither is given, and the JSON says why.
+        const report_checks::CheckedReport none =
+            report_checks::checkReport(dir.filePath(u"worked.txt"_s), std::nullopt);
+        QVERIFY(!none.transition && !none.running);
+        QVERIFY(report_checks::checkJson(none)[u"transitionSpeed"_s].isNull());
+        QVERIFY(!report_checks::checkJson(none)[u"runningNote"_s].toString().isEmpty());
+    }
+
     // S is taken as given: 2e15 is not read back as 2, and makes the film fail.
     void safetyFactorTakenAsGiven() {
         const Run huge =

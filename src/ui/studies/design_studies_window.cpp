@@ -42,8 +42,11 @@ DesignStudiesWindow::DesignStudiesWindow(const Design& design, QWidget* parent)
     view_ = new ClearanceView;
     temperatureView_ = new TemperatureView;
     mapView_ = new DesignMapView;
-    addPage(view_, u"相对间隙ψ"_s, u"clearanceProbe"_s,
-            u"在图上移动鼠标或按 ←、→ 键查看各 ψ 的数值；Ctrl+Tab 换页；按 Esc 关闭。"_s);
+    QVBoxLayout* clearancePage =
+        addPage(view_, u"相对间隙ψ"_s, u"clearanceProbe"_s,
+                u"在图上移动鼠标或按 ←、→ 键查看各 ψ 的数值；Ctrl+Tab 换页；按 Esc 关闭。"_s);
+    fitsTable_ = new FitsTable;
+    clearancePage->insertWidget(1, fitsTable_);
     addPage(temperatureView_, u"平均油温tm"_s, u"temperatureProbe"_s,
             u"在图上移动鼠标或按 ←、→ 键查看各 tm 的数值；Ctrl+Tab 换页；按 Esc 关闭。"_s);
     addPage(
@@ -77,8 +80,8 @@ DesignStudiesWindow::DesignStudiesWindow(const Design& design, QWidget* parent)
     resize(680, 600);
 }
 
-void DesignStudiesWindow::addPage(ProbedView* view, const QString& tab, const QString& probeName,
-                                  const QString& hint) {
+QVBoxLayout* DesignStudiesWindow::addPage(ProbedView* view, const QString& tab,
+                                          const QString& probeName, const QString& hint) {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     auto* probe = new QLabel(page);
@@ -98,6 +101,7 @@ void DesignStudiesWindow::addPage(ProbedView* view, const QString& tab, const QS
     layout->addWidget(how);
     connect(view, &ProbedView::probeChanged, probe, &QLabel::setText);
     pages_->addTab(page, tab);
+    return layout;
 }
 
 bool DesignStudiesWindow::mapPending() const {
@@ -111,6 +115,7 @@ void DesignStudiesWindow::refresh() {
     std::optional<engine::ClearanceStudy> study = pictures::clearanceStudyOf(design_);
     if (!study) {
         view_->showSweep(std::nullopt, pictures::clearanceMarksOf(design_, std::nullopt));
+        fitsTable_->showFits(std::nullopt);
         mapWorker_->cancel();
         mapView_->clear();
         return;
@@ -119,6 +124,7 @@ void DesignStudiesWindow::refresh() {
     mapView_->showMarks(pictures::designMapMarksOf(marks, study->sweep, temperatures));
     mapWorker_->request(inputsOf(design_), design_.form1.text(form1::oilGrade), study->sweep.from,
                         study->sweep.to);
+    fitsTable_->showFits(study->fits);
     view_->showSweep(std::move(study->sweep), marks, std::move(study->fits));
 }
 

@@ -3,12 +3,14 @@
 #include "clearance_view.h"
 #include "design.h"
 #include "design_map_view.h"
+#include "fits_table.h"
 #include "temperature_view.h"
 
 #include <QWidget>
 
 class QLabel;
 class QTabWidget;
+class QVBoxLayout;
 
 namespace bearing::ui {
 
@@ -25,6 +27,7 @@ public:
     DesignStudiesWindow(const Design& design, QWidget* parent);
 
     ClearanceView* view() const { return view_; }
+    FitsTable* fitsTable() const { return fitsTable_; }
     TemperatureView* temperatureView() const { return temperatureView_; }
     DesignMapView* designMapView() const { return mapView_; }
     QTabWidget* pages() const { return pages_; }
@@ -39,12 +42,14 @@ private:
     // Works the pictures out again for the design as it stands now; the map off the GUI thread.
     void refresh();
     // A page: the picture, the line that says its probe's values, and how to use it.
-    void addPage(ProbedView* view, const QString& tab, const QString& probeName,
-                 const QString& hint);
+    // Returns the page's layout, for what a page shows beside its picture.
+    QVBoxLayout* addPage(ProbedView* view, const QString& tab, const QString& probeName,
+                         const QString& hint);
 
     const Design& design_;
     QTabWidget* pages_;
     ClearanceView* view_;
+    FitsTable* fitsTable_;
     TemperatureView* temperatureView_;
     DesignMapView* mapView_;
     DesignMapWorker* mapWorker_;

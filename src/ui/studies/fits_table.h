@@ -1,0 +1,25 @@
+#pragma once
+
+#include "fit_choice.h"
+
+#include <QTableWidget>
+
+#include <optional>
+
+namespace bearing::ui {
+
+// Under the clearance picture: the fits looked at, each with its clearance range and how its
+// two ends come out with the heat balance closed there, as the sheet lists them. Read only; a
+// keyboard or screen-reader user reaches it with Tab. Hidden where no fit is looked for.
+class FitsTable : public QTableWidget {
+    Q_OBJECT
+
+public:
+    explicit FitsTable(QWidget* parent = nullptr);
+
+    void showFits(const std::optional<engine::FitChoice>& fits);
+
+    QSize sizeHint() const override;
+};
+
+} // namespace bearing::ui
