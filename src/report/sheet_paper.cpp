@@ -166,9 +166,11 @@ Paragraph::Paragraph(const QList<Run>& runs, const QFont& base, QPaintDevice* de
         text += together;
     }
     // Symbols with a subscript set as a printed book sets them: h_min, Δ_max, t_1, t_m, Rz_1,
-    // P_μ, q_v. Only whole symbols: "hmin" in "hmin=30", never the letters of a longer word.
+    // P_μ, q_v, Δ_run, ψ_run, n_tr, α_瓦. Only whole symbols: "hmin" in "hmin=30", never the
+    // letters of a longer word.
     static const QRegularExpression subscripted(
-        u"(?<![A-Za-z])(?:h(min)|Δ(min|max)|t(1|m)|Rz(1|2)|P(μ)|q(v))(?![A-Za-z0-9])"_s);
+        u"(?<![A-Za-z])(?:h(min)|Δ(min|max|run)|ψ(run)|n(tr)|α(瓦|轴)|t(1|m)|Rz(1|2)|P(μ)|q(v))"
+        u"(?![A-Za-z0-9])"_s);
     for (auto match = subscripted.globalMatch(text); match.hasNext();) {
         const QRegularExpressionMatch found = match.next();
         const int index = found.lastCapturedIndex();

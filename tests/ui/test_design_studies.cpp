@@ -88,6 +88,9 @@ private slots:
         QVERIFY(chosen >= 0);
         QCOMPARE(table->item(chosen, 0)->text(), u"H9/d9（选用）"_s);
         QCOMPARE(table->item(chosen, 1)->text(), u"0.120～0.294"_s);
+        // Set apart, and in sight whatever the rows above it.
+        QVERIFY(table->item(chosen, 0)->font().bold());
+        QVERIFY(table->viewport()->rect().contains(table->visualItemRect(table->item(chosen, 1))));
         const QRegularExpression cell(u"^([0-9.]+) ℃/([0-9.]+) μm$"_s);
         const std::pair<double, double> ends[] = {{50.1, 32.0}, {43.0, 28.8}};
         for (int c = 2; c <= 3; ++c) {

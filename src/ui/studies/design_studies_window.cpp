@@ -77,7 +77,7 @@ DesignStudiesWindow::DesignStudiesWindow(const Design& design, QWidget* parent)
         });
     };
     followDesign(design, this, schedule);
-    resize(680, 600);
+    resize(680, 680);
 }
 
 QVBoxLayout* DesignStudiesWindow::addPage(ProbedView* view, const QString& tab,

@@ -24,6 +24,9 @@ FitsTable::FitsTable(QWidget* parent) : QTableWidget(parent) {
     setTabKeyNavigation(false);
     setWordWrap(false);
     verticalHeader()->hide();
+    // One line to a row, as the sheet sets them, so that five rows stand under the picture.
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     horizontalHeader()->setStretchLastSection(true);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
@@ -36,13 +39,36 @@ void FitsTable::showFits(const std::optional<engine::FitChoice>& fits) {
     setColumnCount(int(table.headings.size()));
     setHorizontalHeaderLabels(table.headings);
     setRowCount(int(table.rows.size()));
+    chosenRow_.reset();
     for (int r = 0; r < rowCount(); ++r) {
         const QStringList& row = table.rows.at(r);
-        for (int c = 0; c < row.size(); ++c)
-            setItem(r, c, new QTableWidgetItem(row.at(c)));
+        const bool chosen = fits->chosen == table.candidates.at(r);
+        for (int c = 0; c < row.size(); ++c) {
+            auto* item = new QTableWidgetItem(row.at(c));
+            if (chosen) {
+                QFont bold = font();
+                bold.setBold(true);
+                item->setFont(bold);
+            }
+            setItem(r, c, item);
+        }
+        if (chosen)
+            chosenRow_ = r;
     }
     setVisible(rowCount() > 0);
+    keepChosenInSight();
     updateGeometry();
+}
+
+void FitsTable::keepChosenInSight() {
+    if (chosenRow_)
+        scrollToItem(item(*chosenRow_, 0), QAbstractItemView::PositionAtCenter);
+}
+
+void FitsTable::resizeEvent(QResizeEvent* event) {
+    QTableWidget::resizeEvent(event);
+    // Laid out only once shown: the chosen fit is brought into sight again at its real size.
+    keepChosenInSight();
 }
 
 QSize FitsTable::sizeHint() const {

@@ -20,6 +20,15 @@ public:
     void showFits(const std::optional<engine::FitChoice>& fits);
 
     QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // The chosen fit in sight, whatever the rows above it.
+    void keepChosenInSight();
+
+    std::optional<int> chosenRow_;
 };
 
 } // namespace bearing::ui
