@@ -33,8 +33,8 @@ for scale in 1 2; do
         }
         picture 1 calculation-sheet-cover
         picture 2 calculation-sheet
-        picture "$(page_of "八 配合选择")" calculation-sheet-fit
-        picture "$(page_of "九 主要设计结果")" calculation-sheet-results
+        picture "$(page_of "八、配合选择")" calculation-sheet-fit
+        picture "$(page_of "九、主要设计结果")" calculation-sheet-results
     fi
     rm -f "$folder/calculation-sheet.pdf"
 done

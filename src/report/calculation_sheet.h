@@ -65,7 +65,7 @@ struct SheetSection {
     // The table stands before this many of the lines; after them all where unset.
     std::optional<qsizetype> tableAfterLines = {};
     // A part of a numbered section set under a heading of its own within it ("最小油膜厚度"
-    // under "五 承载能力计算"); the section that continues the one before has no title of its own.
+    // under "五、承载能力计算"); the section that continues the one before has no title of its own.
     QString subheading = {};
     bool continuesPrevious = false;
 

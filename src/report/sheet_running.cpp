@@ -164,7 +164,7 @@ void transitionLines(SheetSection& section, const Design& design) {
 } // namespace
 
 SheetSection runningSection(const Design& design, const SheetStudies& studies) {
-    SheetSection section{u"十 运行状态校核"_s, {}};
+    SheetSection section{u"十、运行状态校核"_s, {}};
     runningLines(section, design, studies);
     transitionLines(section, design);
     return section;

@@ -228,7 +228,7 @@ QString chosenFitName(const std::optional<engine::ClearanceStudy>& study) {
 
 SheetSection fitSection(const Design& design, const SheetStudies& studies) {
     const std::optional<engine::ClearanceStudy>& study = studies.clearance;
-    SheetSection section{u"八 配合选择与间隙验算"_s, {}};
+    SheetSection section{u"八、配合选择与间隙验算"_s, {}};
     const std::optional<double> d = design.form1.given(form1::journalDiameter);
     const std::optional<double> psi = design.form1.given(form1::relativeClearance);
     if (!d || !psi || *d <= 0 || *psi <= 0) {
@@ -303,7 +303,7 @@ SheetSection resultsSection(const Design& design,
     field2(form2::frictionPower);
     field2(form2::oilFlow);
 
-    SheetSection section{u"九 主要设计结果"_s, {}, table};
+    SheetSection section{u"九、主要设计结果"_s, {}, table};
     if (const std::optional<double> d = f1.given(form1::journalDiameter); d && *d > 0) {
         pictures::BearingSketch sketch;
         sketch.diameterMm = *d;

@@ -11,7 +11,7 @@ namespace bearing::report {
 // The name of the fit the checks choose ("H6/d6"), or empty where none is.
 QString chosenFitName(const std::optional<engine::ClearanceStudy>& study);
 
-// "八 配合选择与间隙验算": Δ and the range manufacture must hold, what the latter gives for this
+// "八、配合选择与间隙验算": Δ and the range manufacture must hold, what the latter gives for this
 // ψ; where both checks pass, in ψ and in mm; the fits looked at as a table (limits, clearances,
 // the checks at both ends); the fit the checks choose with its four end checks, or plainly that
 // none passes and the one that comes closest with what fails where; the clearance picture with
@@ -19,7 +19,7 @@ QString chosenFitName(const std::optional<engine::ClearanceStudy>& study);
 // ψ it says what is missing.
 SheetSection fitSection(const Design& design, const SheetStudies& studies);
 
-// "九 主要设计结果": the design's main results in one table, with the fit chosen, and a sketch of
+// "九、主要设计结果": the design's main results in one table, with the fit chosen, and a sketch of
 // the bearing.
 SheetSection resultsSection(const Design& design,
                             const std::optional<engine::ClearanceStudy>& study);

@@ -6,7 +6,7 @@ namespace bearing::report::steps {
 
 SheetSection knownConditions(const Design& design) {
     const Form1Fields& f1 = design.form1;
-    return {u"一 已知条件"_s,
+    return {u"一、已知条件"_s,
             {
                 entered(f1, F1::Textf),
                 entered(f1, F1::Textn),
@@ -16,7 +16,7 @@ SheetSection knownConditions(const Design& design) {
 
 SheetSection bearingForm(const Design& design) {
     const Form1Fields& f1 = design.form1;
-    SheetSection section{u"二 轴承形式"_s,
+    SheetSection section{u"二、轴承形式"_s,
                          {
                              choiceLine(u"承载方向"_s, choiceOf(f1.text(F1::Cmb1))),
                              choiceLine(u"结构形式"_s, choiceOf(f1.text(F1::Cmb2))),
@@ -33,7 +33,7 @@ SheetSection widthSection(const Design& design, const Basics& x) {
     std::optional<QString> fresh;
     if (allPresent({x.d, x.widthRatio}))
         fresh = formatted(engine::bearingWidth(x.d.value, x.widthRatio.value));
-    return {u"三 宽径比和轴承宽度"_s,
+    return {u"三、宽径比和轴承宽度"_s,
             {
                 entered(f1, F1::Textbd, u"按表一选取"_s),
                 result(f1, F1::Textb, u"d·(B/d)"_s, u"%1×%2"_s.arg(x.d.text, x.widthRatio.text),
@@ -65,7 +65,7 @@ SheetSection materialSection(const Design& design, const Basics& x,
     // The sheet works out p, v and pv first, as the report lists them, then the material that
     // must carry them.
     SheetSection section{
-        u"四 轴承材料的选择与验算"_s,
+        u"四、轴承材料的选择与验算"_s,
         {
             computed(quantityOf(F1::Textp), u"F/(dB)"_s,
                      u"%1/(%2×%3)"_s.arg(x.f.text, x.d.text, x.b.text), pShown),
@@ -142,7 +142,7 @@ SheetSection lubricantSection(const Design& design, const Basics& x,
 
     const QString grade = choiceOf(f1.text(F1::Cmb5), catalogue::lubricantPrompt);
     SheetSection section{
-        u"五 承载能力计算"_s,
+        u"五、承载能力计算"_s,
         {
             result(worded(quantityOf(F1::Textjx), u"推荐相对间隙"_s), u"(0.6～1)·⁴√v/1000"_s,
                    u"(0.6～1)×⁴√%1/1000"_s.arg(v.text), range, v.present, freshRange),

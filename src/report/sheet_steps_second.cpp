@@ -52,7 +52,7 @@ SheetSection loadCoefficientSteps(const Design& design, const Basics& x,
             freshCf = formatted(*cf);
 
     SheetSection section{
-        u"五 承载能力计算"_s,
+        u"五、承载能力计算"_s,
         {
             computed(worded(quantityOf(F1::Textv), u"计算用速度"_s), u"πdn/60000"_s,
                      speedNumbers(x),
@@ -135,7 +135,7 @@ SheetSection thermalSection(const Design& design, const Basics& x,
                             const ReadingChecks& readChecks) {
     const Form1Fields& f1 = design.form1;
     const Form2Fields& f2 = design.form2;
-    SheetSection section{u"六 热平衡计算"_s, {}};
+    SheetSection section{u"六、热平衡计算"_s, {}};
     // A coefficient read off its table by ε: the value, the program's own reading, the panel.
     const auto readCoefficient = [&](Form2Id field, const QString& from,
                                      readings::CoefficientTable table, const QString& symbol,
@@ -227,7 +227,7 @@ SheetSection frictionSection(const Design& design, const Basics& x) {
     const QString below = FormatNumber(engine::smallestClearanceAllowance);
     const QString above = FormatNumber(engine::largestClearanceAllowance);
 
-    return {u"七 摩擦功耗、流量和间隙"_s,
+    return {u"七、摩擦功耗、流量和间隙"_s,
             {
                 computed(quantityOf(F1::Textv), u"πdn/60000"_s, speedNumbers(x),
                          formatted(x.speed, maskOf(F1::Textv)), u"计算中不圆整"_s),
