@@ -266,6 +266,10 @@ std::optional<ClearanceStudy> studyClearance(const Inputs& inputs, const QString
             study.fits->chosenFit() ? study.fits->chosenFit() : study.fits->closestFit();
         if (fit)
             alsoShow.append(asClearanceRatio(*fit, study.fits->diameterMm));
+        // The chosen fit's clearances when running are drawn beside it.
+        if (fit && fit->smallest.running && fit->largest.running)
+            alsoShow.append(
+                {fit->smallest.running->runningRatio, fit->largest.running->runningRatio});
     }
     std::optional<ClearanceSweep> sweep = sweepClearance(inputs, oilGrade, points, alsoShow, *band);
     if (!sweep)

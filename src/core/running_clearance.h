@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <cmath>
 #include <optional>
 
 // The clearance when running. A fit's clearance is made and measured at 20 ℃; warm, the bore and
@@ -54,6 +55,8 @@ struct RunningEnd {
     SweepPoint assumed;                    // the design there at the tm assumed, where no balance
 
     bool passes() const { return atBalance ? balanced && balanced->passes() : assumed.passes(); }
+    // By half a micrometre or more: a change a drawing could hold.
+    bool moves() const { return std::abs(runningClearanceMm - coldClearanceMm) >= 0.0005; }
 };
 
 // None where the bore's expansion is not known (`inputs.boreExpansion` no number), or d is not a

@@ -120,6 +120,20 @@ void paintClearanceChart(QPainter& painter, const QRectF& area, const engine::Cl
     if (marks.fitRange)
         drawFitBand(painter, labels, plots, layout.xOf(marks.fitRange->first),
                     layout.xOf(marks.fitRange->second), marks.fitName);
+    // Where the fit's ends lie when running, beside the band made cold.
+    if (marks.runningRange) {
+        painter.save();
+        painter.setPen(QPen(fitColour, 1.5, Qt::DashDotLine));
+        for (double psi : {marks.runningRange->first, marks.runningRange->second}) {
+            if (!inSpan(psi))
+                continue;
+            const QLineF edge(QPointF(layout.xOf(psi), plots.top()),
+                              QPointF(layout.xOf(psi), plots.bottom()));
+            painter.drawLine(edge);
+            labels.avoid(edge);
+        }
+        painter.restore();
+    }
 
     drawFilmAndInlet(
         painter, labels, area, layout.plots(), sweep.points, sweep.permissibleFilm,
@@ -157,6 +171,8 @@ void paintClearanceChart(QPainter& painter, const QRectF& area, const engine::Cl
     if (marks.fitRange)
         legend << LegendEntry{LegendEntry::Hatched, fitColour,
                               u"%1 的间隙范围"_s.arg(marks.fitName)};
+    if (marks.runningRange)
+        legend << LegendEntry{LegendEntry::Line, fitColour, u"运行间隙"_s, Qt::DashDotLine};
     if (current)
         legend << LegendEntry{LegendEntry::Line, Qt::black, u"本设计 ψ"_s, Qt::DashLine};
     drawLegend(painter, layout.plots().legend, legend);
@@ -183,6 +199,10 @@ ClearanceChartMarks clearanceMarksOf(const Design& design,
         const engine::ClearanceRange range = engine::asClearanceRatio(*fit, fits->diameterMm);
         marks.fitRange = std::pair{range.lower, range.upper};
         marks.fitName = fits::fitName(fit->fit) + (chosen ? QString() : u"（最接近）"_s);
+        const std::optional<engine::RunningEnd>& small = fit->smallest.running;
+        const std::optional<engine::RunningEnd>& large = fit->largest.running;
+        if (chosen && small && large && (small->moves() || large->moves()))
+            marks.runningRange = std::pair{small->runningRatio, large->runningRatio};
     }
     return marks;
 }

@@ -26,6 +26,8 @@ struct ClearanceChartMarks {
     // A fit's smallest and largest clearance as ψ (Δ / d), and its name ("H7/f6").
     std::optional<std::pair<double, double>> fitRange;
     QString fitName;
+    // The chosen fit's clearances when running, as ψ, where they move from those made.
+    std::optional<std::pair<double, double>> runningRange;
     std::optional<double> probe; // the ψ the user points at, drawn as a thin line
 };
 

@@ -177,11 +177,7 @@ QString fitEndCell(const engine::FitEnd& end) {
 QString runningText(const engine::FitCandidate& fit) {
     const std::optional<engine::RunningEnd>& small = fit.smallest.running;
     const std::optional<engine::RunningEnd>& large = fit.largest.running;
-    // A change below a micrometre is no change a drawing could hold.
-    const auto moved = [](const engine::RunningEnd& end) {
-        return std::abs(end.runningClearanceMm - end.coldClearanceMm) >= 0.0005;
-    };
-    if (!small || !large || (!moved(*small) && !moved(*large)))
+    if (!small || !large || (!small->moves() && !large->moves()))
         return {};
     return u"；运行间隙 %1～%2 mm（ψ %3～%4），两端%5"_s.arg(
         clearanceMillimetres(small->runningClearanceMm),

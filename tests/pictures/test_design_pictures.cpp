@@ -151,9 +151,9 @@ private slots:
         QVERIFY2(!answer.contains(u"加大间隙"_s), qPrintable(answer));
     }
 
-    // The clearance page names the fit's clearance when running where the bore grows otherwise
-    // than the steel journal: a tin-bronze bush opens H9/d9 to about 0.138～0.309 mm; a babbitt
-    // lining on steel leaves it as made, and nothing is said.
+    // The clearance page names and marks the fit's clearance when running where the bore grows
+    // otherwise than the steel journal: a tin-bronze bush opens H9/d9 to about 0.138～0.309 mm; a
+    // babbitt lining on steel leaves it as made, and nothing is said.
     void runningClearanceInTheAnswer_data() {
         QTest::addColumn<double>("alpha");
         QTest::addColumn<QString>("said");
@@ -171,6 +171,15 @@ private slots:
         const QString answer = pictures::clearanceAnswer(study->sweep, study->fits);
         QVERIFY2(said.isEmpty() ? !answer.contains(u"运行间隙"_s) : answer.endsWith(said),
                  qPrintable(answer));
+        // The picture marks the running ends beside the band made cold, within its span.
+        const pictures::ClearanceChartMarks marks =
+            pictures::clearanceMarksOf(Design{}, study->fits);
+        QCOMPARE(marks.runningRange.has_value(), !said.isEmpty());
+        if (marks.runningRange) {
+            QVERIFY(std::abs(marks.runningRange->first - 0.00138) < 0.00001);
+            QVERIFY(std::abs(marks.runningRange->second - 0.00309) < 0.00001);
+            QVERIFY(study->sweep.to > marks.runningRange->second);
+        }
     }
 
     // The map's answer gives the region's own extent, its ends found between the points, and
