@@ -17,4 +17,11 @@ QString onPaper(double value);
 // An integer in superscript digits: 10⁻⁶'s "⁻⁶".
 QString superscript(int value);
 
+// The hyphens that stand for a minus set as the minus sign, U+2212, as print sets it: a sign
+// before a number ("−20", "(−0.120/−0.207)") closed up, an operation between two terms
+// ("tm − Δt/2", "(1 − ε)") with a narrow unbreakable space either side, so that neither a
+// line break nor a gap separates it from its terms. A hyphen between two Latin letters is a
+// hyphen ("L-FD32").
+QString minusSigns(const QString& text);
+
 } // namespace bearing

@@ -1,5 +1,7 @@
 #include "plot_axes.h"
 
+#include "paper_numbers.h"
+
 #include "numbers.h"
 
 #include <QFontMetricsF>
@@ -48,8 +50,8 @@ void drawValueScale(QPainter& painter, const QRectF& area, const QRectF& plot,
         painter.setPen(QPen(QColor(225, 225, 225), 0));
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         painter.setPen(Qt::black);
-        const QString text = formatSignificant(v, 6);
-        // Absurd designs reach -200000 ℃.
+        const QString text = minusSigns(formatSignificant(v, 6));
+        // Absurd designs reach −200000 ℃.
         const double width = metrics.horizontalAdvance(text) + 2;
         const double left = std::max(area.left(), plot.left() - width - 4);
         painter.drawText(QRectF(left, y - metrics.height() / 2, width, metrics.height()),
@@ -91,7 +93,7 @@ void drawAcrossScale(QPainter& painter, const QRectF& area, const QRectF& plot, 
     for (double value : ticks(from, to, 5)) {
         const double x = xOf(value);
         painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + 4));
-        const QString text = label(value);
+        const QString text = minusSigns(label(value));
         const double w = metrics.horizontalAdvance(text) + 2;
         const double left =
             std::clamp(x - w / 2, area.left(), std::max(area.left(), area.right() - w));

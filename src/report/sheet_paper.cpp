@@ -1,5 +1,7 @@
 #include "sheet_paper.h"
 
+#include "paper_numbers.h"
+
 #include <QFontMetricsF>
 #include <QRegularExpression>
 #include <QTextOption>
@@ -102,7 +104,7 @@ QString chineseCommas(QString text) {
 
 QList<Run> tabularRuns(const QString& cell, const QFont& figures, const QFont& words) {
     // The blanks kept unbreakable first: split, a run's blank at its end would not know.
-    const QString text = keepTogether(chineseCommas(cell));
+    const QString text = keepTogether(chineseCommas(minusSigns(cell)));
     const auto lettered = [](QChar c) {
         return c.isLetter() &&
                (c.script() == QChar::Script_Latin || c.script() == QChar::Script_Greek);
@@ -156,7 +158,7 @@ Paragraph::Paragraph(const QList<Run>& runs, const QFont& base, QPaintDevice* de
     QString text;
     QList<QTextLayout::FormatRange> formats;
     for (const Run& run : runs) {
-        const QString together = keepTogether(chineseCommas(run.text));
+        const QString together = keepTogether(chineseCommas(minusSigns(run.text)));
         QTextLayout::FormatRange range;
         range.start = int(text.size());
         range.length = int(together.size());
@@ -198,7 +200,7 @@ Paragraph::Paragraph(const QList<Run>& runs, const QFont& base, QPaintDevice* de
 }
 
 qreal unbreakableWidth(const QString& text, const QFont& font, QPaintDevice* device) {
-    QTextLayout layout(keepTogether(text), font, device);
+    QTextLayout layout(keepTogether(minusSigns(text)), font, device);
     QTextOption option;
     option.setWrapMode(QTextOption::WordWrap);
     layout.setTextOption(option);

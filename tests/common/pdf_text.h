@@ -1,5 +1,7 @@
 #pragma once
 
+#include "paper_numbers.h"
+
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
@@ -44,15 +46,17 @@ inline QString withoutBlanks(const QString& text) {
 }
 
 // The first of `fragments` that is not found in `text` after the one before it; none when
-// all are there in that order. Blanks count for nothing on either side.
+// all are there in that order. Blanks count for nothing on either side, and a fragment is
+// looked for as print sets it, its minus signs as such.
 inline std::optional<QString> firstOutOfOrder(const QString& text, const QStringList& fragments) {
     const QString packed = withoutBlanks(text);
     qsizetype from = 0;
     for (const QString& fragment : fragments) {
-        const qsizetype at = packed.indexOf(withoutBlanks(fragment), from);
+        const QString printed = withoutBlanks(bearing::minusSigns(fragment));
+        const qsizetype at = packed.indexOf(printed, from);
         if (at < 0)
             return fragment;
-        from = at + withoutBlanks(fragment).size();
+        from = at + printed.size();
     }
     return std::nullopt;
 }

@@ -39,6 +39,30 @@ private slots:
         QFETCH(int, value);
         QTEST(bearing::superscript(value), "text");
     }
+
+    // The minus as print sets it: a sign closed up to its number, an operation held to its
+    // terms by narrow unbreakable spaces; a hyphen between letters stays a hyphen.
+    void minusSigns_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("printed");
+        const QString op = QStringLiteral("\u202F\u2212\u202F");
+        QTest::newRow("between terms") << "(1-ε)"
+                                       << "(1" + op + "ε)";
+        QTest::newRow("after a symbol") << "tm-Δt/2"
+                                        << "tm" + op + "Δt/2";
+        QTest::newRow("spaced") << "(t - 20)"
+                                << "(t" + op + "20)";
+        QTest::newRow("a sign") << "-20～130"
+                                << "\u221220～130";
+        QTest::newRow("signs in brackets") << "d9(-0.120/-0.207)"
+                                           << "d9(\u22120.120/\u22120.207)";
+        QTest::newRow("an oil's grade") << "L-FD32、L-TSA32"
+                                        << "L-FD32、L-TSA32";
+    }
+    void minusSigns() {
+        QFETCH(QString, typed);
+        QTEST(bearing::minusSigns(typed), "printed");
+    }
 };
 
 QTEST_APPLESS_MAIN(TestPaperNumbers)
