@@ -65,13 +65,21 @@ QString keepTogether(QString text) {
     const auto han = [](QChar c) { return c.script() == QChar::Script_Han; };
     QString joined;
     joined.reserve(text.size() + text.size() / 2);
-    // A range of numbers ("0.036～0.093") is one value: it keeps its two ends together.
+    // A range of numbers ("0.036～0.093", "−20～130") is one value: it keeps its two ends
+    // together.
     const auto inRange = [&text](qsizetype i) {
         return text.at(i) == u'～' && i > 0 && i + 1 < text.size() && text.at(i - 1).isDigit() &&
-               (text.at(i + 1).isDigit() || text.at(i + 1) == u'-' || text.at(i + 1) == u'.');
+               (text.at(i + 1).isDigit() || text.at(i + 1) == u'-' ||
+                text.at(i + 1) == QChar(0x2212) || text.at(i + 1) == u'.');
+    };
+    // So is a fit's name ("H7/e8"): its hole and its shaft are never parted.
+    const auto inFit = [&text](qsizetype i) {
+        return text.at(i) == u'/' && i >= 2 && i + 2 < text.size() && text.at(i - 2) == u'H' &&
+               text.at(i - 1).isDigit() && text.at(i + 1).isLower() &&
+               text.at(i + 1).script() == QChar::Script_Latin && text.at(i + 2).isDigit();
     };
     for (qsizetype i = 0; i < text.size();) {
-        if (inRange(i)) {
+        if (inRange(i) || inFit(i)) {
             joined += QChar(0x2060);
             joined += text.at(i++);
             joined += QChar(0x2060);

@@ -194,13 +194,16 @@ private slots:
 
     // However wide the line, a number keeps its unit and an equals sign its two sides: the
     // line never breaks between "46.78" and "℃", nor before or after "=", nor inside a short
-    // word such as "平均".
+    // word such as "平均", a fit's name ("H7/e8") or a range ("−20～130").
     void numbersKeepTheirUnits_data() {
         QTest::addColumn<QString>("text");
         QTest::newRow("t1") << u"tm 取 50 ℃ 时进油温度 t1 = 46.78 ℃，高于 45 ℃，应降低 tm"_s;
         QTest::newRow("hmin") << u"最小间隙处 ε≈0.466，hmin = 27.29 μm ≥ 〔h〕 = 19 μm，满足"_s;
         QTest::newRow("Cq") << u"与表七读数 Cq = 0.1 不符，查得 Cq ≈ 0.136"_s;
         QTest::newRow("clearance") << u"间隙范围 0.120～0.164 mm，平均 0.126 mm"_s;
+        QTest::newRow("fit") << u"按校验选用配合H7/e8，常用配合中两端校验均满足且公差最宽"_s;
+        QTest::newRow("a span below zero")
+            << u"在tm=-20～130℃内t1均高于40℃，热平衡不成立，应另选油品或改变间隙"_s;
     }
     void numbersKeepTheirUnits() {
         QFETCH(QString, text);
@@ -219,7 +222,8 @@ private slots:
                 const QString before = lines.at(i - 1).trimmed();
                 const QString after = lines.at(i).trimmed();
                 const bool split = before.endsWith(u'=') || after.startsWith(u'=') ||
-                                   before.endsWith(u'≈') ||
+                                   before.endsWith(u'≈') || before.endsWith(u'/') ||
+                                   before.endsWith(u'～') || after.startsWith(u'～') ||
                                    (!before.isEmpty() && !after.isEmpty() &&
                                     before.back().isDigit() && isUnit(after.front()));
                 QVERIFY2(!split, qPrintable(lines.join(u" | "_s)));
