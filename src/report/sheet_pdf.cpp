@@ -41,9 +41,10 @@ public:
             centred({{u"计算程序：%1"_s.arg(sheet.program), fonts_.note, quiet}}, mm(30));
         program.keepWithNext = false;
         program.pageBreakAfter = true;
-        // Whether the design holds is said at once, not only at the end.
+        // Whether the design holds is said at once, not only at the end: a paragraph, justified,
+        // as a sentence of several lines reads.
         blocks << program
-               << centred({{sheet.summary, fonts_.bodyBold, colourOf(sheet.overall)}}, 0);
+               << paragraph({{sheet.summary, fonts_.bodyBold, colourOf(sheet.overall)}}, 0);
         // One column of names for the whole sheet, as wide as its longest name within limits.
         const QFontMetricsF metrics(fonts_.body, device_);
         qreal names = mm(30);
@@ -59,7 +60,12 @@ public:
 
 private:
     Block centred(const QList<Run>& runs, qreal spaceBefore) const {
-        const Paragraph text(runs, runs.first().font, device_, width_, Qt::AlignHCenter);
+        return paragraph(runs, spaceBefore, Qt::AlignHCenter);
+    }
+
+    Block paragraph(const QList<Run>& runs, qreal spaceBefore,
+                    Qt::Alignment alignment = Qt::AlignJustify) const {
+        const Paragraph text(runs, runs.first().font, device_, width_, alignment);
         return {text.height(), spaceBefore, true, [text](QPainter& painter, qreal top) {
                     text.draw(painter, {0, top});
                 }};

@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QHash>
 #include <QImage>
+#include <QMap>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTest>
@@ -171,6 +172,8 @@ private slots:
         QTest::newRow("t1") << u"t"_s << u"1"_s;
         QTest::newRow("Rz2") << u"Rz"_s << u"2"_s;
         QTest::newRow("Δmax") << u"Δ"_s << u"max"_s;
+        QTest::newRow("Δrun") << u"Δ"_s << u"run"_s;
+        QTest::newRow("ntr") << u"n"_s << u"tr"_s;
     }
     void symbolsTakeTheirSubscripts() {
         QFETCH(QString, symbol);
@@ -190,6 +193,34 @@ private slots:
                     ++lowered;
             }
         QVERIFY(lowered > 0);
+    }
+
+    // The summary at the head of the first page of calculation is a paragraph: its last line
+    // starts at the left edge of the text, as its first does, not centred under it.
+    void summaryIsAParagraph() {
+        Design design;
+        enterWorkedDesign(design, {});
+        const report::CalculationSheet sheet = report::calculationSheet(design, QDate(2024, 9, 1));
+        recorded::RecordingPages pages;
+        QVERIFY(report::typesetCalculationSheet(sheet, pages));
+        // The summary's lines: what stands on the second page between the running
+        // head and the first heading, each line's left end.
+        QMap<int, qreal> lineStarts;
+        for (const recorded::PaintedText& text : pages.engine.pages.at(1)) {
+            if (text.text.startsWith(u"一、"_s))
+                break;
+            if (text.box.top() < 60 || text.text.startsWith(u"第 "_s) ||
+                text.text.trimmed().isEmpty())
+                continue;
+            const int line = qRound(text.box.top());
+            lineStarts[line] = lineStarts.contains(line)
+                                   ? std::min(lineStarts[line], text.box.left())
+                                   : text.box.left();
+        }
+        QVERIFY(lineStarts.size() >= 2);
+        for (qreal left : std::as_const(lineStarts))
+            QVERIFY2(std::abs(left - lineStarts.first()) < 1,
+                     qPrintable(u"%1 against %2"_s.arg(left).arg(lineStarts.first())));
     }
 
     // However wide the line, a number keeps its unit and an equals sign its two sides: the
