@@ -20,7 +20,8 @@ const QColor ink(0, 0, 0);
 const QColor bush(215, 215, 215);
 // The oil's light blue, opaque: a print file that allows no transparency shows it the same.
 const QColor film(197, 222, 243);
-const QColor dimension(180, 30, 30);
+// Dimensions in black, as drawings have them.
+const QColor dimension = ink;
 
 QString valueOr(const std::optional<double>& value, const QString& unit) {
     return value ? onPaper(*value) + u' ' + unit : missingValue;
@@ -37,6 +38,13 @@ public:
     void text(const QRectF& box, int flags, const QString& text) {
         painter_.drawText(box, flags, text);
         drawn_.texts << painter_.boundingRect(box, flags, text);
+    }
+
+    // A text over a section: its hatching broken around it, as drawings break it, so that the
+    // text stays legible.
+    void textOverSection(const QRectF& box, int flags, const QString& text) {
+        painter_.fillRect(painter_.boundingRect(box, flags, text).adjusted(-1, 0, 1, 0), Qt::white);
+        this->text(box, flags, text);
     }
 
     void centreLine(QPointF a, QPointF b) {
@@ -62,15 +70,20 @@ public:
         painter_.fillPath(head, painter_.pen().color());
     }
 
-    // A section as drawings show one: the part's grey crossed by thin lines at 45°.
-    void hatch(const QPainterPath& section, double spacing) {
-        painter_.fillPath(section, bush);
+    // A section as drawings show one: the part's fill crossed by thin lines at 45°, rising
+    // to the right, or to the left for the part beside it.
+    void hatch(const QPainterPath& section, double spacing, bool leftward = false,
+               const QColor& fill = bush) {
+        painter_.fillPath(section, fill);
         painter_.save();
         painter_.setClipPath(section, Qt::IntersectClip);
         painter_.setPen(QPen(ink, 0.5));
         const QRectF box = section.boundingRect();
-        for (double x = box.left() - box.height(); x < box.right(); x += spacing)
-            painter_.drawLine(QPointF(x, box.bottom()), QPointF(x + box.height(), box.top()));
+        for (double x = box.left() - box.height(); x < box.right() + box.height(); x += spacing)
+            if (leftward)
+                painter_.drawLine(QPointF(x, box.top()), QPointF(x + box.height(), box.bottom()));
+            else
+                painter_.drawLine(QPointF(x, box.bottom()), QPointF(x + box.height(), box.top()));
         painter_.restore();
     }
 
@@ -118,24 +131,39 @@ EndView endViewIn(const QRectF& area, const QFontMetricsF& metrics, const Bearin
     return v;
 }
 
-// The bush cut across and hatched, the oil film, the journal, the centre lines, both centres.
-void drawEndView(Sketcher& s, const EndView& v) {
+// The bush cut across and hatched (a split one in two halves hatched each its own way, the
+// joint between them), the oil film, the journal cut too and hatched more finely the other
+// way, the centre lines, both centres.
+void drawEndView(Sketcher& s, const EndView& v, bool split) {
     QPainter& painter = s.painter();
     QPainterPath ring;
     ring.addEllipse(v.centre, v.outer, v.outer);
     ring.addEllipse(v.centre, v.bore, v.bore);
-    s.hatch(ring, std::max(2.5, v.outer / 14));
+    const double spacing = std::max(2.5, v.outer / 14);
+    if (split) {
+        QPainterPath upper;
+        upper.addRect(QRectF(v.centre.x() - v.outer, v.centre.y() - v.outer, 2 * v.outer, v.outer));
+        s.hatch(ring.intersected(upper), spacing);
+        s.hatch(ring.subtracted(upper), spacing, true);
+    } else {
+        s.hatch(ring, spacing);
+    }
     QPainterPath oil;
     oil.addEllipse(v.centre, v.bore, v.bore);
     QPainterPath shaft;
     shaft.addEllipse(v.journalCentre, v.journal, v.journal);
     painter.fillPath(oil.subtracted(shaft), film);
+    s.hatch(shaft, std::max(2.0, spacing * 0.6), true, Qt::white);
     painter.setPen(QPen(ink, 1.2));
     painter.drawEllipse(v.centre, v.outer, v.outer);
     painter.drawEllipse(v.centre, v.bore, v.bore);
-    painter.setBrush(Qt::white);
     painter.drawEllipse(v.journalCentre, v.journal, v.journal);
-    painter.setBrush(Qt::NoBrush);
+    if (split) {
+        painter.setPen(QPen(ink, 1.6));
+        for (double side : {-1.0, 1.0})
+            painter.drawLine(v.centre + QPointF(side * v.bore, 0),
+                             v.centre + QPointF(side * v.outer, 0));
+    }
     const double reach = v.outer + v.overhang;
     s.centreLine(v.centre - QPointF(reach, 0), v.centre + QPointF(reach, 0));
     s.centreLine(v.centre - QPointF(0, reach), v.centre + QPointF(0, reach));
@@ -159,14 +187,15 @@ void labelDiameter(Sketcher& s, const EndView& v, const BearingSketch& sketch) {
     painter.drawLine(a, b);
     s.arrowHead(a, b);
     s.arrowHead(b, a);
-    const QString text = u"d=%1"_s.arg(valueOr(sketch.diameterMm, u"mm"_s));
+    const QString text =
+        u"φ%1"_s.arg(sketch.diameterMm > 0 ? onPaper(sketch.diameterMm) : missingValue);
     const QFontMetricsF metrics(painter.font());
     const double width = metrics.horizontalAdvance(text) + 2;
     const double right = v.journalCentre.x() - v.line * 0.3;
     const double left = right - width;
     const double lineY = v.journalCentre.y() - (v.journalCentre.x() - left) * std::tan(0.26);
-    s.text(QRectF(left, lineY - 2 - v.line, width, v.line), Qt::AlignRight | Qt::AlignVCenter,
-           text);
+    s.textOverSection(QRectF(left, lineY - 2 - v.line, width, v.line),
+                      Qt::AlignRight | Qt::AlignVCenter, text);
 }
 
 // e along the offset itself: a short upright dimension between the two centres, its arrows
@@ -184,8 +213,8 @@ void labelOffset(Sketcher& s, const EndView& v, const BearingSketch& sketch) {
     s.arrowHead(QPointF(x, bottom), QPointF(x, bottom + 9));
     const QString text = u"e=%1"_s.arg(valueOr(eccentricityOf(sketch), u"mm"_s));
     const QFontMetricsF metrics(painter.font());
-    s.text(QRectF(x + 3, top - 3 - v.line, metrics.horizontalAdvance(text) + 2, v.line),
-           Qt::AlignLeft | Qt::AlignVCenter, text);
+    s.textOverSection(QRectF(x + 3, top - 3 - v.line, metrics.horizontalAdvance(text) + 2, v.line),
+                      Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 
 // hmin where the film is thinnest, under the journal, pointed at from below right; Δ above
@@ -206,8 +235,17 @@ void labelFilmAndLoad(Sketcher& s, const EndView& v, const BearingSketch& sketch
     s.text(QRectF(v.centre.x() - v.outer, v.centre.y() - v.outer - line * 1.5,
                   metrics.horizontalAdvance(cText) + 2, line),
            Qt::AlignLeft | Qt::AlignVCenter, cText);
-    s.text(QRectF(v.centre.x() - v.outer, v.centre.y() + v.outer + line * 1.7, v.outer * 2, line),
-           Qt::AlignHCenter | Qt::AlignVCenter, u"载荷 F 向下"_s);
+    // The load: an arrow down the journal's vertical centre line onto its centre, F beside
+    // its tail, left of the line and above the other texts.
+    painter.setPen(QPen(ink, 1.6));
+    const QPointF tail = v.journalCentre - QPointF(0, v.journal * 0.72);
+    const QPointF tip = v.journalCentre - QPointF(0, 3);
+    painter.drawLine(tail, tip);
+    s.arrowHead(tip, tail);
+    const QString fText = u"F"_s;
+    const double fWidth = metrics.horizontalAdvance(fText) + 2;
+    s.textOverSection(QRectF(tail.x() - fWidth - line * 0.3, tail.y(), fWidth, line),
+                      Qt::AlignRight | Qt::AlignVCenter, fText);
 }
 
 // Seen from the side, on the right, cut along the axis: the bush's two walls hatched, the
@@ -276,7 +314,7 @@ void paintBearingSketch(QPainter& painter, const QRectF& area, const BearingSket
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(font);
     const EndView view = endViewIn(area, QFontMetricsF(font), sketch);
-    drawEndView(s, view);
+    drawEndView(s, view, sketch.split);
     labelDiameter(s, view, sketch);
     labelOffset(s, view, sketch);
     labelFilmAndLoad(s, view, sketch);

@@ -11,9 +11,11 @@
 
 class QPainter;
 
-// A sketch of the bearing drawn from the design: the journal in the bush seen along its axis,
-// the clearance exaggerated and its thinnest place marked, and the bearing seen from the side
-// with its width; each dimension with its value.
+// A sketch of the bearing drawn from the design as a drawing has it: the journal in the bush
+// cut across its axis, both sections hatched (a split bush's halves each their own way, the
+// joint between), the load an arrow F on the journal, the clearance exaggerated and its
+// thinnest place marked; and the bearing seen from the side with its width. Dimensions in
+// black, the diameter written "φ100".
 namespace bearing::pictures {
 
 struct BearingSketch {
@@ -22,6 +24,7 @@ struct BearingSketch {
     std::optional<double> clearanceMm;     // Δ, the diametral clearance
     std::optional<double> eccentricity;    // ε
     std::optional<double> filmThicknessUm; // hmin as the window shows it
+    bool split = false;                    // 剖分式: two halves, their joint drawn
 };
 
 // Where the sketch put its parts, as drawn: what a reader checks by eye (the journal sunk

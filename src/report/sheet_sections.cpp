@@ -311,7 +311,8 @@ SheetSection resultsSection(const Design& design,
         sketch.clearanceMm = f2.given(form2::diametralClearance);
         sketch.eccentricity = f2.given(form2::eccentricity);
         sketch.filmThicknessUm = f2.given(form2::filmThickness);
-        section.figures << SheetFigure{sketch, u"轴承示意图（间隙按比例放大画出）"_s};
+        sketch.split = f1.text(form1::structureForm).trimmed() == u"剖分式"_s;
+        section.figures << SheetFigure{sketch, u"轴承示意图（间隙放大画出，浅蓝为油膜）"_s};
     }
     return section;
 }

@@ -129,6 +129,68 @@ private slots:
         QVERIFY2(strokes * 12 > record.sideView.width() / 2, qPrintable(QString::number(strokes)));
     }
 
+    // The end view is a section across the axis: the journal, cut too, is hatched. Strokes
+    // cross a row through its lower half, left of the centre line (the load's arrow stands on
+    // the line, above the centre).
+    void journalIsHatched() {
+        pictures::SketchDrawn record;
+        const QImage image = drawn(sketchOf(1, 0.6), record);
+        const double r = record.journalDiameter / 2;
+        const int y = int(record.journalCentre.y() + r * 0.5);
+        int strokes = 0;
+        bool inStroke = false;
+        const int from = int(record.journalCentre.x() - r * 0.8);
+        const int to = int(record.journalCentre.x() - 4);
+        for (int x = from; x < to; ++x) {
+            const bool dark = image.pixelColor(x, y).lightness() < 150;
+            strokes += dark && !inStroke;
+            inStroke = dark;
+        }
+        // As the bush's own hatching is counted: a stroke in every 24 pixels at the least.
+        QVERIFY2(strokes * 24 > to - from, qPrintable(QString::number(strokes)));
+    }
+
+    // A split bush shows its joint: along the horizontal through the bore's centre, the wall is
+    // crossed by one unbroken line; a solid bush has only the dashed centre line there.
+    void splitBushShowsItsJoint_data() {
+        QTest::addColumn<bool>("split");
+        QTest::newRow("剖分式") << true;
+        QTest::newRow("整体式") << false;
+    }
+    void splitBushShowsItsJoint() {
+        QFETCH(bool, split);
+        pictures::BearingSketch sketch = sketchOf(1, 0.6);
+        sketch.split = split;
+        pictures::SketchDrawn record;
+        const QImage image = drawn(sketch, record);
+        const double bore = record.journalDiameter / 2 + record.radialGap;
+        const double outer = bore * 1.25;
+        const int y = int(std::round(record.bushCentre.y()));
+        int dark = 0;
+        int all = 0;
+        for (int x = int(record.bushCentre.x() - outer + 2);
+             x < int(record.bushCentre.x() - bore - 2); ++x, ++all)
+            dark += image.pixelColor(x, y).lightness() < 100;
+        QCOMPARE(dark == all, split);
+    }
+
+    // The load is an arrow, F, pointing down onto the journal; the diameter is written "φ100".
+    void loadArrowAndDiameter() {
+        pictures::SketchDrawn record;
+        QImage image = drawn(sketchOf(1, 0.6), record);
+        QCOMPARE(record.texts.size(), 6);
+        // Below the arrow's tail, on the centre line, the shaft is drawn solid.
+        const int x = int(std::round(record.journalCentre.x()));
+        const double r = record.journalDiameter / 2;
+        int solid = 0;
+        for (int y = int(record.journalCentre.y() - r * 0.6);
+             y < int(record.journalCentre.y() - r * 0.2); ++y)
+            solid += std::min({image.pixelColor(x - 1, y).lightness(),
+                               image.pixelColor(x, y).lightness(),
+                               image.pixelColor(x + 1, y).lightness()}) < 100;
+        QVERIFY2(solid >= int(r * 0.4) - 1, qPrintable(QString::number(solid)));
+    }
+
     // No centre line runs through a text, whatever the values, the room and the letters' size.
     void noCentreLineCutsAText_data() {
         QTest::addColumn<pictures::BearingSketch>("sketch");

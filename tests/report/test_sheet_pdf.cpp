@@ -355,7 +355,7 @@ private slots:
             u"本设计"_s,
             u"图3 设计区域图（ψ–tm）"_s,
             u"Δ=0.15 mm"_s,
-            u"d=100 mm"_s,
+            u"φ100"_s,
             u"e=0.045 mm"_s,
             u"hmin=30 μm"_s,
             u"B=100 mm"_s,
