@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -23,10 +25,41 @@ const QColor balanceColour(0, 130, 60);
 
 } // namespace
 
+std::optional<std::pair<double, double>> valuedTemperatures(const engine::TemperatureSweep& sweep) {
+    std::optional<std::pair<double, double>> valued;
+    for (const engine::TemperaturePoint& p : sweep.points)
+        if (p.filmThickness || p.inletTemperature)
+            valued = valued ? std::pair{std::min(valued->first, p.meanTemperature),
+                                        std::max(valued->second, p.meanTemperature)}
+                            : std::pair{p.meanTemperature, p.meanTemperature};
+    return valued;
+}
+
+std::pair<double, double> drawnTemperatureSpan(const engine::TemperatureSweep& sweep) {
+    const std::optional<std::pair<double, double>> valued = valuedTemperatures(sweep);
+    if (!valued)
+        return {sweep.from, sweep.to};
+    const double spare = (sweep.to - sweep.from) / 20;
+    double from = valued->first - spare;
+    double to = valued->second + spare;
+    // A mark's label stands beside its line: room for it either side.
+    const double room = (sweep.to - sweep.from) / 6;
+    for (const std::optional<double>& mark : {std::optional<double>(sweep.assumed), sweep.balanced})
+        if (mark && std::isfinite(*mark)) {
+            from = std::min(from, *mark - room);
+            to = std::max(to, *mark + room);
+        }
+    from = std::max(from, sweep.from);
+    to = std::min(to, sweep.to);
+    return to > from ? std::pair{from, to} : std::pair{sweep.from, sweep.to};
+}
+
 TemperatureChartLayout::TemperatureChartLayout(const QRectF& area,
                                                const engine::TemperatureSweep& sweep,
-                                               const QFont& font)
-    : from_(sweep.from), to_(sweep.to > sweep.from ? sweep.to : sweep.from + 1) {
+                                               const QFont& font) {
+    std::tie(from_, to_) = drawnTemperatureSpan(sweep);
+    if (!(to_ > from_))
+        to_ = from_ + 1;
     plots_ = twoPlotsIn(area, font, temperatureAnswer(sweep), temperatureBasis(sweep));
 }
 
@@ -69,10 +102,10 @@ void paintTemperatureChart(QPainter& painter, const QRectF& area,
             [](const engine::TemperaturePoint& p) { return p.inletTemperature; })
             .second;
     drawAcrossScale(
-        painter, area, inlet, sweep.from, sweep.to, [&layout](double tm) { return layout.xOf(tm); },
-        temperatureText, u"tm/℃"_s);
+        painter, area, inlet, layout.from(), layout.to(),
+        [&layout](double tm) { return layout.xOf(tm); }, temperatureText, u"tm/℃"_s);
 
-    const auto inSpan = [&sweep](double tm) { return tm >= sweep.from && tm <= sweep.to; };
+    const auto inSpan = [&layout](double tm) { return tm >= layout.from() && tm <= layout.to(); };
     if (sweep.balanced && inSpan(*sweep.balanced)) {
         drawMarkAcross(painter, labels, layout.plots(), layout.xOf(*sweep.balanced),
                        QPen(balanceColour, 1.5),

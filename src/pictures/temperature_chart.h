@@ -33,12 +33,24 @@ public:
     const TwoPlots& plots() const { return plots_; }
     double xOf(double meanTemperature) const;
     double temperatureAt(double x) const;
+    // The span of tm drawn (drawnTemperatureSpan).
+    double from() const { return from_; }
+    double to() const { return to_; }
 
 private:
     TwoPlots plots_;
     double from_ = 0;
     double to_ = 1;
 };
+
+// The span of tm the picture draws: where hmin or t1 has a value, with a twentieth of the
+// chart's span to spare each side, and the tm assumed and the balanced one always within, with
+// room for their labels; the
+// whole of figure 4's span where nothing has a value. An oil's chart reaches −20 ℃, where most
+// designs have nothing to show.
+std::pair<double, double> drawnTemperatureSpan(const engine::TemperatureSweep& sweep);
+// Where hmin or t1 has a value; none where nothing has.
+std::optional<std::pair<double, double>> valuedTemperatures(const engine::TemperatureSweep& sweep);
 
 // The sweep for a design as the window and the sheet show it; none where it has no ψ or the
 // oil no line in figure 4.

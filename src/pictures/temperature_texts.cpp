@@ -88,9 +88,23 @@ QString temperatureAnswer(const engine::TemperatureSweep& sweep) {
 }
 
 QString temperatureBasis(const engine::TemperatureSweep& sweep) {
-    return u"ψ=%1 不变；各 tm 的 ν 由%2 按图四的粘温线换算，ε、Cμ、Cq 逐点查表五至表七"_s.arg(
-        formatSignificant(sweep.clearanceRatio, 3),
-        engine::viscosityUsedText(sweep.viscosity, sweep.assumed));
+    QString basis =
+        u"ψ=%1 不变；各 tm 的 ν 由%2 按图四的粘温线换算，ε、Cμ、Cq 逐点查表五至表七"_s.arg(
+            formatSignificant(sweep.clearanceRatio, 3),
+            engine::viscosityUsedText(sweep.viscosity, sweep.assumed));
+    // Where the picture leaves out part of the chart's span, it says why: nothing to show there.
+    const auto [from, to] = drawnTemperatureSpan(sweep);
+    const std::optional<std::pair<double, double>> valued = valuedTemperatures(sweep);
+    if (valued && (from > sweep.from || to < sweep.to)) {
+        const bool below = from > sweep.from;
+        const bool above = to < sweep.to;
+        basis +=
+            below && above ? u"；tm 在 %1 之外表中无值，图中未画"_s.arg(
+                                 spanText(valued->first, valued->second))
+            : below ? u"；tm 低于 %1 ℃ 时表中无值，图中未画"_s.arg(temperatureText(valued->first))
+                    : u"；tm 高于 %1 ℃ 时表中无值，图中未画"_s.arg(temperatureText(valued->second));
+    }
+    return basis;
 }
 
 QString describeTemperaturePoint(const engine::TemperatureSweep& sweep,

@@ -1,6 +1,7 @@
 #include "clearance_chart.h"
 #include "design_map_chart.h"
 #include "fit_choice.h"
+#include "song_face.h"
 #include "temperature_chart.h"
 #include "worked_inputs.h"
 
@@ -130,6 +131,37 @@ private slots:
         QVERIFY(sweep);
         QVERIFY2(pictures::temperatureAnswer(*sweep).startsWith(begins),
                  qPrintable(pictures::temperatureAnswer(*sweep)));
+    }
+
+    // The tm picture spans the part of figure 4's span with values, with a twentieth to spare
+    // and room beside the marks, and says what it leaves out: the worked design has values from
+    // 25 ℃ up, so the picture starts near 17.5 ℃, not at −20 ℃; with F = 3000 N from 53.1 ℃, the
+    // tm assumed (50 ℃) keeping its room down to 25 ℃.
+    void temperaturePictureSpansItsValues_data() {
+        QTest::addColumn<double>("load");
+        QTest::addColumn<double>("from");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("worked design")
+            << 10000.0 << 17.5 << u"；tm 低于 25 ℃ 时表中无值，图中未画"_s;
+        QTest::newRow("a lighter load")
+            << 3000.0 << 25.0 << u"；tm 低于 53.1 ℃ 时表中无值，图中未画"_s;
+    }
+    void temperaturePictureSpansItsValues() {
+        QFETCH(double, load);
+        QFETCH(double, from);
+        QFETCH(QString, said);
+        engine::Inputs in = worked::inputs();
+        in.load = load;
+        const auto sweep = engine::sweepTemperature(in, worked32);
+        QVERIFY(sweep);
+        const auto [drawnFrom, drawnTo] = pictures::drawnTemperatureSpan(*sweep);
+        QVERIFY2(std::abs(drawnFrom - from) < 0.6, qPrintable(QString::number(drawnFrom)));
+        QCOMPARE(drawnTo, sweep->to);
+        QVERIFY2(pictures::temperatureBasis(*sweep).endsWith(said),
+                 qPrintable(pictures::temperatureBasis(*sweep)));
+        const pictures::TemperatureChartLayout layout(QRectF(0, 0, 680, 520), *sweep,
+                                                      pictures::songPixelFont(12));
+        QCOMPARE(layout.from(), drawnFrom);
     }
 
     // Where no ψ passes and the design's own t1 lies in the range, the remedy goes by the side

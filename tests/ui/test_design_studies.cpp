@@ -277,8 +277,10 @@ private slots:
         const engine::TemperatureSweep& tmSweep = *temperature->sweep();
         const auto tmLayout = temperature->chartLayout();
         QVERIFY(tmLayout);
-        for (const qsizetype i : {tmSweep.points.size() / 5, tmSweep.points.size() * 4 / 5}) {
-            const engine::TemperaturePoint& point = tmSweep.points.at(i);
+        // Within the span drawn, which leaves out the tm where nothing has a value.
+        for (const double share : {0.2, 0.8}) {
+            const engine::TemperaturePoint& point = *pictures::nearestTemperature(
+                tmSweep, tmLayout->from() + share * (tmLayout->to() - tmLayout->from()));
             moveTo(temperature, QPointF(tmLayout->xOf(point.meanTemperature),
                                         tmLayout->filmPlot().center().y()));
             QCOMPARE(temperature->probeText(), pictures::describeTemperaturePoint(tmSweep, point));

@@ -6,6 +6,8 @@
 #include <QAccessible>
 #include <QPainter>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace bearing::ui {
@@ -106,11 +108,15 @@ std::optional<ProbedView::OneAxis> TemperatureView::oneAxis() const {
     const std::optional<pictures::TemperatureChartLayout> layout = chartLayout();
     if (!layout)
         return std::nullopt;
+    // The keys step over the span drawn, a point of the sweep at a time.
+    const double share = sweep_->to > sweep_->from
+                             ? (layout->to() - layout->from()) / (sweep_->to - sweep_->from)
+                             : 1.0;
     return OneAxis{layout->filmPlot().left(),
                    layout->filmPlot().right(),
-                   sweep_->from,
-                   sweep_->to,
-                   int(sweep_->points.size()),
+                   layout->from(),
+                   layout->to(),
+                   std::max(2, int(std::lround((sweep_->points.size() - 1) * share)) + 1),
                    probe_.value_or(sweep_->assumed),
                    [layout = *layout](double x) { return layout.temperatureAt(x); }};
 }
