@@ -266,10 +266,8 @@ QList<QList<Placed>> paginate(const QList<Block>& blocks, qreal top, qreal botto
     QList<QList<Placed>> pages(1);
     qreal y = top;
     QList<const Block*> waiting;
-    // Starts a page, headed by the figures waiting that fit on it.
-    const auto newPage = [&] {
-        pages.append(QList<Placed>());
-        y = top;
+    // The figures waiting that fit where the page stands, in their order.
+    const auto placeWaiting = [&] {
         while (!waiting.isEmpty()) {
             const Block* figure = waiting.first();
             const bool first = pages.last().isEmpty();
@@ -281,6 +279,14 @@ QList<QList<Placed>> paginate(const QList<Block>& blocks, qreal top, qreal botto
             y += figure->height;
             waiting.removeFirst();
         }
+    };
+    // Starts a page, headed by the figures waiting that fit on it; not where a table goes on
+    // over it: a figure never stands between two rows of a table, and waits for its end.
+    const auto newPage = [&](bool figuresFirst) {
+        pages.append(QList<Placed>());
+        y = top;
+        if (figuresFirst)
+            placeWaiting();
     };
     for (qsizetype i = 0; i < blocks.size(); ++i) {
         const Block& block = blocks.at(i);
@@ -316,9 +322,11 @@ QList<QList<Placed>> paginate(const QList<Block>& blocks, qreal top, qreal botto
             return (empty ? 0 : block.spaceBefore) + headings + chain;
         };
         needed = neededHere();
+        const bool tableGoesOn =
+            block.headings && i > 0 && blocks.at(i - 1).headings == block.headings;
         // On a fresh page the figures waiting go first, the block under them where it fits.
         while (y + needed > bottom && !pages.last().isEmpty()) {
-            newPage();
+            newPage(!tableGoesOn);
             needed = neededHere();
         }
         if (!pages.last().isEmpty())
@@ -329,11 +337,15 @@ QList<QList<Placed>> paginate(const QList<Block>& blocks, qreal top, qreal botto
         }
         pages.last().append(Placed(&block, y));
         y += block.height;
+        // Where a table ends, the figures that waited for it come under it where they fit.
+        if (block.headings &&
+            (i + 1 == blocks.size() || blocks.at(i + 1).headings != block.headings))
+            placeWaiting();
         if (block.pageBreakAfter && i + 1 < blocks.size())
-            newPage();
+            newPage(true);
     }
     while (!waiting.isEmpty())
-        newPage();
+        newPage(true);
     return pages;
 }
 

@@ -257,7 +257,8 @@ private:
         return blocks;
     }
 
-    // A picture the width of the text, with its caption under it; kept whole on one page.
+    // A picture the width of the text, with its caption under it and a blank line under that;
+    // kept whole on one page.
     // Drawn as on the screen, 680 pixels wide, and scaled to the text's width: its lines and
     // letters keep their proportions.
     Block figure(const SheetFigure& figure) const {
@@ -270,7 +271,9 @@ private:
         QFont face = fonts_.note;
         face.setPixelSize(12);
         const auto picture = figure.picture;
-        Block block{height + caption.height() + mm(1), mm(3), false,
+        // A blank line's room under the caption, so that it never touches what follows.
+        const qreal after = QFontMetricsF(fonts_.body, device_).height();
+        Block block{height + caption.height() + mm(1) + after, mm(3), false,
                     [picture, width, height, ratio, caption, face](QPainter& painter, qreal top) {
                         painter.save();
                         painter.translate(0, top);

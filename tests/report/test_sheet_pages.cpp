@@ -105,12 +105,12 @@ private slots:
         blocks.insert(1, figure); // waits: it does not fit under the text
         const auto placed = report::paper::paginate(blocks, 0, 100);
         QCOMPARE(placed.size(), 2);
-        // Page 1: the text, the headings and two rows; page 2: the figure, the headings again,
-        // the last two rows.
+        // Page 1: the text, the headings and two rows; page 2: the headings again, the last two
+        // rows, and the figure, which waited for the table's end.
         const QList<const Block*> first{&blocks.at(0), headings.get(), &blocks.at(2),
                                         &blocks.at(3)};
-        const QList<const Block*> second{&blocks.at(1), headings.get(), &blocks.at(4),
-                                         &blocks.at(5)};
+        const QList<const Block*> second{headings.get(), &blocks.at(4), &blocks.at(5),
+                                         &blocks.at(1)};
         QList<const Block*> got1;
         QList<const Block*> got2;
         for (const auto& [block, top] : placed.at(0))
@@ -119,7 +119,8 @@ private slots:
             got2 << block;
         QCOMPARE(got1, first);
         QCOMPARE(got2, second);
-        QCOMPARE(placed.at(1).at(1).second, 50.0);
+        QCOMPARE(placed.at(1).at(0).second, 0.0);
+        QCOMPARE(placed.at(1).at(3).second, 30.0);
     }
 
     // A figure that does not fit waits and heads the next page; the text after it fills the
@@ -161,6 +162,64 @@ private slots:
             }
         }
         QCOMPARE(got, pages);
+    }
+
+    // A figure that waits never lands between two rows of a table that goes on over the page:
+    // it waits for the table's end and stands under it, the text after it going on below or
+    // on the next page.
+    void figureWaitsForTheTableToEnd() {
+        QList<report::paper::Block> blocks;
+        blocks << report::paper::Block{50, 0, false, {}};
+        report::paper::Block figure{60, 0, false, {}};
+        figure.floats = true;
+        blocks << figure;
+        const auto headings =
+            std::make_shared<const report::paper::Block>(report::paper::Block{5, 0, false, {}});
+        for (int r = 0; r < 6; ++r) {
+            report::paper::Block row{10, 0, false, {}};
+            row.headings = headings;
+            blocks << row;
+        }
+        blocks << report::paper::Block{20, 0, false, {}};
+        const auto placed = report::paper::paginate(blocks, 0, 100);
+        QList<QList<int>> got;
+        for (const auto& page : placed) {
+            got << QList<int>();
+            for (const auto& [block, top] : page)
+                got.last() << int(block->floats ? -block->height : block->height);
+        }
+        QCOMPARE(got, (QList<QList<int>>{{50, 5, 10, 10, 10, 10}, {5, 10, 10, -60}, {20}}));
+    }
+
+    // A caption keeps a blank line from what follows it on its page.
+    void captionsKeepTheirDistance() {
+        Design design;
+        enterWorkedDesign(design, {});
+        const report::CalculationSheet sheet = report::calculationSheet(design, QDate(2024, 9, 1));
+        recorded::RecordingPages pages;
+        QVERIFY(report::typesetCalculationSheet(sheet, pages));
+        // A caption's first run is "图", its number the next, on the same line.
+        int captions = 0;
+        for (const QList<recorded::PaintedText>& page : pages.engine.pages)
+            for (qsizetype i = 0; i + 1 < page.size(); ++i) {
+                const recorded::PaintedText& text = page.at(i);
+                const recorded::PaintedText& number = page.at(i + 1);
+                if (QString(text.text).remove(QChar(0x2060)) != u"图"_s || number.text.isEmpty() ||
+                    !number.text.front().isDigit() ||
+                    std::abs(number.box.top() - text.box.top()) > 2)
+                    continue;
+                ++captions;
+                qreal next = std::numeric_limits<qreal>::max();
+                for (const recorded::PaintedText& other : page)
+                    if (other.box.top() > text.box.bottom() - 1 && !other.text.startsWith(u"第 "_s))
+                        next = std::min(next, other.box.top());
+                if (next < std::numeric_limits<qreal>::max())
+                    QVERIFY2(
+                        next - text.box.bottom() >= text.box.height() * 0.8,
+                        qPrintable(
+                            u"图%1: %2 under it"_s.arg(number.text).arg(next - text.box.bottom())));
+            }
+        QVERIFY2(captions == 4, qPrintable(QString::number(captions)));
     }
 
     // Symbols with a subscript are set with it lowered: hmin as h with "min" below,
