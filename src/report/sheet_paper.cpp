@@ -207,6 +207,19 @@ Paragraph::Paragraph(const QList<Run>& runs, const QFont& base, QPaintDevice* de
     height_ -= leading;
 }
 
+QString endKeptTogether(const QString& text) {
+    // Four characters: a two-character word, its bracket, and one more, the least a line of a
+    // note's end should hold. Blanks break as they are.
+    constexpr qsizetype kept = 4;
+    QString joined = text;
+    for (qsizetype i = joined.size() - 1, n = 1; i > 0 && n < kept; --i, ++n) {
+        if (joined.at(i).isSpace() || joined.at(i - 1).isSpace())
+            break;
+        joined.insert(i, QChar(0x2060));
+    }
+    return joined;
+}
+
 qreal unbreakableWidth(const QString& text, const QFont& font, QPaintDevice* device) {
     QTextLayout layout(keepTogether(minusSigns(text)), font, device);
     QTextOption option;

@@ -112,6 +112,10 @@ using Placed = std::pair<const Block*, qreal>;
 // next page.
 QList<QList<Placed>> paginate(const QList<Block>& blocks, qreal top, qreal bottom);
 
+// A text whose last few characters stay on one line: a note never leaves its closing word
+// and bracket ("数）") alone on a line of their own.
+QString endKeptTogether(const QString& text);
+
 // The widest piece of a text that cannot be broken: a number with its sign and unit, a fit's
 // limits, a Latin word; Chinese text breaks between any two characters.
 qreal unbreakableWidth(const QString& text, const QFont& font, QPaintDevice* device);

@@ -288,7 +288,7 @@ private:
     }
 
     Run noteOf(const SheetLine& line) const {
-        return {u"　（"_s + line.note + u"）"_s, fonts_.note, quiet};
+        return {u"　（"_s + paper::endKeptTogether(line.note + u"）"_s), fonts_.note, quiet};
     }
 
     // A quantity written out as by hand: its steps joined by equals signs, a full line broken

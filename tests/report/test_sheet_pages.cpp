@@ -331,6 +331,25 @@ private slots:
         }
     }
 
+    // However wide the line, a note never leaves the end of its last word and its bracket alone
+    // on a line ("数）").
+    void noteEndsNotAlone() {
+        QImage page(2480, 200, QImage::Format_RGB32);
+        page.setDotsPerMeterX(11811);
+        page.setDotsPerMeterY(11811);
+        const QFont font = report::paper::songFace(10.5);
+        const QFont note = report::paper::songFace(9);
+        const QString text = u"CF = ψ²·(1000F)/(2ηvB) = 1.193"_s;
+        const QString said = u"　（"_s + report::paper::endKeptTogether(
+                                             u"即 Sommerfeld 数 So，又称承载量系数"_s + u"）"_s);
+        for (qreal width = 400; width < 2400; width += 7) {
+            const QStringList lines =
+                report::paper::Paragraph({{text, font}, {said, note}}, font, &page, width).lines();
+            const QString last = QString(lines.last()).remove(QChar(0x2060)).trimmed();
+            QVERIFY2(lines.size() == 1 || last.size() >= 3, qPrintable(lines.join(u" | "_s)));
+        }
+    }
+
     // Nothing stands outside its page, and every page carries "第 i 页 共 N 页" once: the fits'
     // table, whose cells outgrow the line, and the clearance picture's answer, which outgrows
     // the picture when no ψ passes, among them.
