@@ -75,11 +75,15 @@ CalculationSheet calculationSheet(const Design& design, QDate date, const SheetS
     const qsizetype runningSectionIndex = sheet.sections.size();
     sheet.sections << runningSection(design, studies);
     conclude(sheet, design, readChecks, fitSectionIndex, runningSectionIndex, studies);
-    // The figures are numbered in the order they stand.
+    // The figures are numbered in the order they stand, and so are the tables.
     int figure = 0;
-    for (SheetSection& section : sheet.sections)
+    int table = 0;
+    for (SheetSection& section : sheet.sections) {
         for (SheetFigure& f : section.figures)
             f.caption = u"图%1 %2"_s.arg(++figure).arg(f.caption);
+        if (section.table)
+            section.table->number = ++table;
+    }
     return sheet;
 }
 

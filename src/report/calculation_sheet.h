@@ -55,6 +55,10 @@ struct SheetFigure {
 struct SheetTable {
     QStringList headings;
     QList<QStringList> rows;
+    // Its caption over it; the sheet numbers its tables in their order ("表1 主要设计结果"), and
+    // a table that goes on over a page says so there ("续表1").
+    QString caption = {};
+    int number = 0;
 };
 
 struct SheetSection {

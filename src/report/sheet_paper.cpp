@@ -320,18 +320,24 @@ QList<QList<Placed>> paginate(const QList<Block>& blocks, qreal top, qreal botto
             chain += next;
         }
         // A table's row goes under its headings or a row of its own table; elsewhere the
-        // headings come again first.
+        // headings come again first, where the table goes on under the words that say so.
         const auto headingsNeeded = [&] {
             if (!block.headings)
                 return false;
             if (pages.last().isEmpty())
                 return true;
             const Block* last = pages.last().last().first;
-            return last != block.headings.get() && last->headings != block.headings;
+            return last != block.headings.get() && last != block.continuedHeadings.get() &&
+                   last->headings != block.headings;
+        };
+        const auto headingsHere = [&]() -> const Block* {
+            const bool goesOn = i > 0 && blocks.at(i - 1).headings == block.headings;
+            return goesOn && block.continuedHeadings ? block.continuedHeadings.get()
+                                                     : block.headings.get();
         };
         const auto neededHere = [&] {
             const bool empty = pages.last().isEmpty();
-            const qreal headings = headingsNeeded() ? block.headings->height : 0;
+            const qreal headings = headingsNeeded() ? headingsHere()->height : 0;
             return (empty ? 0 : block.spaceBefore) + headings + chain;
         };
         needed = neededHere();
@@ -345,8 +351,9 @@ QList<QList<Placed>> paginate(const QList<Block>& blocks, qreal top, qreal botto
         if (!pages.last().isEmpty())
             y += block.spaceBefore;
         if (headingsNeeded()) {
-            pages.last().append(Placed(block.headings.get(), y));
-            y += block.headings->height;
+            const Block* headings = headingsHere();
+            pages.last().append(Placed(headings, y));
+            y += headings->height;
         }
         pages.last().append(Placed(&block, y));
         y += block.height;

@@ -99,6 +99,8 @@ struct Block {
     // A table's row: where its table goes on over a new page, its headings are set again above
     // its first row there.
     std::shared_ptr<const Block> headings = {};
+    // The same headings where the table goes on, under the words that say so ("续表1").
+    std::shared_ptr<const Block> continuedHeadings = {};
 };
 
 // A block and where its top goes on its page.

@@ -241,17 +241,38 @@ private:
         // together, and so do the last three.
         const auto headings = std::make_shared<const Block>(rowBlock(0));
         QList<Block> blocks;
+        // Its number and caption over it, kept with its first rows; where it goes on over a
+        // page, "续表N" over its headings there.
+        std::shared_ptr<const Block> continued;
+        if (table.number > 0) {
+            const Paragraph caption(
+                {{u"表%1 %2"_s.arg(table.number).arg(table.caption), fonts_.note, quiet}},
+                fonts_.note, device_, width, Qt::AlignHCenter);
+            blocks << Block{caption.height(), mm(3), true, [caption](QPainter& painter, qreal top) {
+                                caption.draw(painter, {0, top});
+                            }};
+            const Paragraph goesOn({{u"续表%1"_s.arg(table.number), fonts_.note, quiet}},
+                                   fonts_.note, device_, width, Qt::AlignHCenter);
+            const qreal gap = mm(1);
+            continued = std::make_shared<const Block>(
+                Block{goesOn.height() + gap + headings->height, 0, false,
+                      [goesOn, gap, headings](QPainter& painter, qreal top) {
+                          goesOn.draw(painter, {0, top});
+                          headings->draw(painter, top + goesOn.height() + gap);
+                      }});
+        }
         const qsizetype last = cells.size() - 1;
         for (qsizetype r = 1; r <= last; ++r) {
             Block row = rowBlock(r);
             row.headings = headings;
-            row.spaceBefore = r == 1 ? mm(3) : 0;
+            row.continuedHeadings = continued;
+            row.spaceBefore = r == 1 ? (continued ? mm(1) : mm(3)) : 0;
             row.keepWithNext = r < last && (r < 3 || r >= last - 2);
             blocks << row;
         }
-        if (blocks.isEmpty()) { // headings alone
+        if (last < 1) { // headings alone
             Block alone = *headings;
-            alone.spaceBefore = mm(3);
+            alone.spaceBefore = continued ? mm(1) : mm(3);
             blocks << alone;
         }
         return blocks;

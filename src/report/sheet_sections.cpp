@@ -54,7 +54,7 @@ QString fitOnDrawing(const FitCandidate& c, double diameterMm) {
 // the drawing takes them.
 SheetTable candidatesTable(const engine::FitChoice& choice) {
     const pictures::FitsTable fits = pictures::fitsTable(choice);
-    return SheetTable{fits.headings, fits.rows};
+    return SheetTable{fits.headings, fits.rows, u"各配合的间隙与两端热平衡后的校验"_s};
 }
 
 // Where a fit's end lies: "最小间隙 Δ=0.120 mm，ψ=Δ/d=0.0012".
@@ -263,7 +263,7 @@ SheetSection resultsSection(const Design& design,
                             const std::optional<engine::ClearanceStudy>& study) {
     const Form1Fields& f1 = design.form1;
     const Form2Fields& f2 = design.form2;
-    SheetTable table{{u"项目"_s, u"符号"_s, u"数值"_s, u"单位"_s}, {}};
+    SheetTable table{{u"项目"_s, u"符号"_s, u"数值"_s, u"单位"_s}, {}, u"主要设计结果"_s};
     const auto row = [&table](const Quantity& q, const QString& value) {
         table.rows << QStringList{q.words, q.symbol, value,
                                   value == missingValue ? QString() : q.unit};

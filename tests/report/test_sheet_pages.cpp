@@ -164,6 +164,29 @@ private slots:
         QCOMPARE(got, pages);
     }
 
+    // Where a numbered table goes on over a page, its headings come again under "续表N": the
+    // block that says so, not the plain headings, heads its rows there.
+    void continuedTableSaysSo() {
+        using report::paper::Block;
+        const auto headings = std::make_shared<const Block>(Block{10, 0, false, {}});
+        const auto continued = std::make_shared<const Block>(Block{16, 0, false, {}});
+        QList<Block> blocks{Block{70, 0, false, {}}};
+        for (int r = 0; r < 4; ++r) {
+            Block row{10, 0, false, {}};
+            row.headings = headings;
+            row.continuedHeadings = continued;
+            blocks << row;
+        }
+        const auto placed = report::paper::paginate(blocks, 0, 100);
+        QCOMPARE(placed.size(), 2);
+        QCOMPARE(placed.at(0).at(1).first, headings.get());
+        QCOMPARE(placed.at(1).at(0).first, continued.get());
+        QCOMPARE(placed.at(1).at(1).first, &blocks.at(3));
+        QCOMPARE(placed.at(1).at(1).second, 16.0);
+        // and its rows follow without the headings again.
+        QCOMPARE(placed.at(1).size(), 3);
+    }
+
     // A figure that waits never lands between two rows of a table that goes on over the page:
     // it waits for the table's end and stands under it, the text after it going on below or
     // on the next page.

@@ -362,6 +362,11 @@ private slots:
             u"图4 轴承示意图"_s,
         };
         QCOMPARE(pdf::firstOutOfOrder(text, figures).value_or(QString()), QString());
+        // The tables numbered in their order, each with its caption over it.
+        QCOMPARE(pdf::firstOutOfOrder(text, {u"表1 各配合的间隙与两端热平衡后的校验"_s, u"配合"_s,
+                                             u"表2 主要设计结果"_s, u"项目"_s})
+                     .value_or(QString()),
+                 QString());
         // No power written with a caret, no number in E notation, no point left dangling.
         for (const QString& sign : {u"^"_s, u"E-0"_s, u"E+0"_s})
             QVERIFY2(!text.contains(sign), qPrintable(sign));
