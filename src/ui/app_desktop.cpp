@@ -128,7 +128,7 @@ bool AppDesktop::openReport(const QString& fileName) {
     QStringList lines;
     for (const QString& finding : findings + QStringList{report::safetyFactorMissing()})
         lines << QStringLiteral("• ") + finding;
-    box.setInformativeText(lines.join(QLatin1Char('\n')));
+    box.setInformativeText(FindingsBox::quotedKeptWhole(lines.join(QLatin1Char('\n'))));
     box.exec();
     return true;
 }

@@ -9,6 +9,32 @@
 
 namespace bearing::ui {
 
+QString FindingsBox::quotedKeptWhole(const QString& text) {
+    // A word joiner between each two characters of a short quoted name: it takes no room and
+    // forbids the break. A long quotation (a file's name) breaks as it must.
+    constexpr qsizetype longest = 16;
+    QString kept;
+    kept.reserve(text.size() + 16);
+    qsizetype open = -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'“') {
+            open = i;
+            kept += c;
+            continue;
+        }
+        if (open >= 0 && c != u'”' && i > open + 1) {
+            const qsizetype close = text.indexOf(u'”', i);
+            if (close > 0 && close - open - 1 <= longest)
+                kept += QChar(0x2060);
+        }
+        if (c == u'”')
+            open = -1;
+        kept += c;
+    }
+    return kept;
+}
+
 void FindingsBox::showEvent(QShowEvent* event) {
     // The box sizes itself to its texts as it shows.
     QMessageBox::showEvent(event);

@@ -12,6 +12,10 @@ class FindingsBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
 
+    // A text whose quoted names ("“校验hmin”") never break across lines: a button's name cut
+    // in two is no longer the name on the button.
+    static QString quotedKeptWhole(const QString& text);
+
 protected:
     void showEvent(QShowEvent* event) override;
 

@@ -1,13 +1,17 @@
 #include "files.h"
+#include "findings_box.h"
 #include "report_bytes.h"
+#include "report_replay.h"
 #include "unprivileged.h"
 #include "window_fixture.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTextLayout>
 
 using namespace bearing;
 using namespace bearing::ui;
@@ -321,6 +325,30 @@ private slots:
         pressCtrlO(x);
         QTRY_COMPARE(answers.seen.size(), modals);
         QTRY_COMPARE(snapshot(x), before);
+    }
+
+    // The box's quoted names ("“校验hmin”") never break across lines, however narrow the box.
+    void quotedNamesStayWhole() {
+        const QString said = report::safetyFactorMissing();
+        const QString kept = ui::FindingsBox::quotedKeptWhole(said);
+        QCOMPARE(QString(kept).remove(QChar(0x2060)), said);
+        const qsizetype from = kept.indexOf(u"“"_s);
+        const qsizetype to = kept.indexOf(u"”"_s);
+        QVERIFY(from >= 0 && to > from);
+        const QFont font = QLabel().font();
+        for (int width = 40; width < 600; width += 3) {
+            QTextLayout layout(kept, font);
+            QTextOption option;
+            option.setWrapMode(QTextOption::WordWrap);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(width);
+                const qsizetype start = line.textStart();
+                QVERIFY2(start <= from + 1 || start > to, qPrintable(QString::number(width)));
+            }
+            layout.endLayout();
+        }
     }
 
     // A report of junk gives many long findings: the box stays within the screen, its button
