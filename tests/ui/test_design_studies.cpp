@@ -106,6 +106,26 @@ private slots:
         QCOMPARE(s.window->pages()->currentIndex(), 1);
     }
 
+    // The picture in focus shows it with a frame in the highlight colour; out of focus, none.
+    void focusedPictureShowsIt() {
+        OpenStudies s;
+        QVERIFY(s.open());
+        ui::ClearanceView* view = s.window->view();
+        QTRY_COMPARE(QApplication::focusWidget(), view);
+        const QColor highlight = view->palette().color(QPalette::Highlight);
+        const auto framed = [view, highlight] {
+            const QImage image = view->grab().toImage();
+            const QColor edge = image.pixelColor(2, image.height() / 2);
+            return std::abs(edge.red() - highlight.red()) < 24 &&
+                   std::abs(edge.green() - highlight.green()) < 24 &&
+                   std::abs(edge.blue() - highlight.blue()) < 24;
+        };
+        QVERIFY(framed());
+        QTest::keyClick(view, Qt::Key_Tab);
+        QVERIFY(!view->hasFocus());
+        QVERIFY(!framed());
+    }
+
     // Alt+J opens the window on the clearance picture; Ctrl+Tab goes on to the tm picture and
     // the map, each taking the keys and giving the window its title; nothing is written.
     void pagesByKeys() {

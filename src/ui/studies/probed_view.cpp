@@ -34,7 +34,25 @@ bool ProbedView::event(QEvent* event) {
             QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), said, this);
         return true;
     }
-    return QWidget::event(event);
+    const bool handled = QWidget::event(event);
+    switch (event->type()) {
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        update();
+        break;
+    case QEvent::Paint:
+        // The picture in focus says so, as every focused control does: a frame just inside
+        // its edge, where no picture draws, in the palette's highlight.
+        if (hasFocus()) {
+            QPainter painter(this);
+            painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+            painter.drawRect(QRectF(rect()).adjusted(2, 2, -2, -2));
+        }
+        break;
+    default:
+        break;
+    }
+    return handled;
 }
 
 void ProbedView::mouseMoveEvent(QMouseEvent* event) {
