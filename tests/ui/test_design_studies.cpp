@@ -224,21 +224,21 @@ private slots:
         QCOMPARE(table->columnDescription(column), pictures::psiText(map.psiAt(10)));
         QCOMPARE(table->cellAt(tableRow, 0)->text(QAccessible::Name),
                  pictures::temperatureText(map.tmAt(20)));
-        // On a point the table holds, the cell's verdict is the probe's; and every cell's is
-        // its point's.
+        // On a point the table holds, the cell says what the probe says, ψ, tm, hmin, [h], t1
+        // and the verdict; and every cell says its point so.
         QTest::keyClick(view, Qt::Key_Up);
-        QVERIFY(view->probeText().endsWith(
-            u"，"_s + table->cellAt(tableRow, column)->text(QAccessible::Name)));
+        QCOMPARE(table->cellAt(tableRow, column)->text(QAccessible::Name), view->probeText());
         QStringList verdicts;
         for (int r = 0; r < table->rowCount(); ++r)
             for (int c = 1; c < table->columnCount(); ++c) {
                 const int mapRow = std::min(r * 10, map.rows - 1);
                 const int mapColumn = std::min((c - 1) * 10, map.columns - 1);
                 const engine::TemperaturePoint& p = map.at(mapColumn, mapRow);
-                verdicts << table->cellAt(r, c)->text(QAccessible::Name);
-                QCOMPARE(verdicts.last(),
-                         pictures::checksVerdict(p.filmPasses, p.inletTemperaturePasses,
-                                                 map.filmNotMade));
+                const QString cell = table->cellAt(r, c)->text(QAccessible::Name);
+                QCOMPARE(cell, pictures::describeMapCell(map, mapColumn, mapRow));
+                verdicts << pictures::checksVerdict(p.filmPasses, p.inletTemperaturePasses,
+                                                    map.filmNotMade);
+                QVERIFY(cell.endsWith(u"，"_s + verdicts.last()));
             }
         QVERIFY(verdicts.contains(u"均满足"_s));
         QVERIFY(verdicts.contains(u"t1 不满足"_s));

@@ -28,8 +28,8 @@ QList<int> sampled(int count) {
     return indices;
 }
 
-// The map as a table for a screen reader: a row for each tm, a column for each ψ, the verdict
-// in each cell.
+// The map as a table for a screen reader: a row for each tm, a column for each ψ, each cell
+// the point in words.
 charts::TableText mapTableText(const std::optional<engine::DesignMap>& map,
                                const pictures::DesignMapMarks& marks) {
     charts::TableText text;
@@ -51,12 +51,11 @@ charts::TableText mapTableText(const std::optional<engine::DesignMap>& map,
     for (int row : rows) {
         text.cells << reference::Cell{text.rows, 0, 1, 1,
                                       pictures::temperatureText(map->tmAt(row))};
-        for (qsizetype c = 0; c < columns.size(); ++c) {
-            const engine::TemperaturePoint& p = map->at(columns.at(c), row);
-            text.cells << reference::Cell{
-                text.rows, int(c) + 1, 1, 1,
-                pictures::checksVerdict(p.filmPasses, p.inletTemperaturePasses, map->filmNotMade)};
-        }
+        // Each cell says its whole point, as the line under the picture does: a cell announced
+        // as the keys move is heard with its ψ, tm, hmin, [h], t1 and the verdict.
+        for (qsizetype c = 0; c < columns.size(); ++c)
+            text.cells << reference::Cell{text.rows, int(c) + 1, 1, 1,
+                                          pictures::describeMapCell(*map, columns.at(c), row)};
         ++text.rows;
     }
     return text;
