@@ -33,6 +33,28 @@ QFont songFace(bool bold) {
     return font;
 }
 
+QFont mixedFace(bool bold) {
+    static const QStringList families = [] {
+        QStringList present;
+        for (const QString& family :
+             {QStringLiteral("DejaVu Serif"), QStringLiteral("Times New Roman")})
+            if (QFontDatabase::hasFamily(family))
+                present << family;
+        return present + songFamilies();
+    }();
+    QFont font;
+    font.setFamilies(families);
+    font.setStyleHint(QFont::Serif);
+    font.setBold(bold);
+    return font;
+}
+
+QFont mixedPixelFont(int pixelSize, bool bold) {
+    QFont font = mixedFace(bold);
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
 QFont songPixelFont(int pixelSize, bool bold) {
     QFont font = songFace(bold);
     font.setPixelSize(pixelSize);

@@ -13,4 +13,11 @@ QFont songFace(bool bold = false);
 // whatever the screen's dots per inch.
 QFont songPixelFont(int pixelSize, bool bold = false);
 
+// The Song face with a Latin serif before it, for texts that mix Chinese with Greek letters and
+// units: the Song face sets ψ, μ and ε a full Chinese character wide ("μ m", "ψ =0.0015"), a
+// Latin serif at their own width, as the calculation sheet sets them. Where the desktop has
+// no such serif, the Song face alone.
+QFont mixedFace(bool bold = false);
+QFont mixedPixelFont(int pixelSize, bool bold = false);
+
 } // namespace bearing::pictures

@@ -1,6 +1,8 @@
 #include "design_map_worker.h"
 #include "design_studies_window.h"
 #include "engine_inputs.h"
+#include "fonts.h"
+#include "song_face.h"
 #include "window_fixture.h"
 #include "worked_inputs.h"
 
@@ -9,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 using namespace bearing;
@@ -104,6 +107,28 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), table);
         QTest::keyClick(table, Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(s.window->pages()->currentIndex(), 1);
+    }
+
+    // Greek letters and μ in the window's texts and pictures are set at their own width, not
+    // as wide as a Chinese character ("μ m", "ψ =0.0015").
+    void greekWithoutGaps() {
+        // The program's own face for every widget, as it starts up: the Song face.
+        const QFont before = QApplication::font();
+        QApplication::setFont(ui::fontFor(ui::FontRole::Default));
+        const auto restore = qScopeGuard([&before] { QApplication::setFont(before); });
+        OpenStudies s;
+        QVERIFY(s.open());
+        const auto narrow = [](const QFont& font) {
+            const QFontMetricsF metrics(font);
+            for (const QString& letter : {u"μ"_s, u"ψ"_s, u"ε"_s})
+                if (!(metrics.horizontalAdvance(letter) <
+                      0.85 * metrics.horizontalAdvance(u"中"_s)))
+                    return false;
+            return true;
+        };
+        QVERIFY(narrow(s.window->findChild<QLabel*>(u"clearanceProbe"_s)->font()));
+        QVERIFY(narrow(s.window->fitsTable()->font()));
+        QVERIFY(narrow(pictures::mixedPixelFont(12)));
     }
 
     // The picture in focus shows it with a frame in the highlight colour; out of focus, none.

@@ -3,6 +3,7 @@
 #include "design_map_worker.h"
 #include "engine_inputs.h"
 #include "follow_design.h"
+#include "song_face.h"
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -34,6 +35,11 @@ DesignStudiesWindow::DesignStudiesWindow(const Design& design, QWidget* parent)
     }();
     (void)accessible;
     setObjectName(u"clearanceWindow"_s);
+    // Its texts mix Chinese with ψ, μ and tm: set as the sheet sets them, without the Song
+    // face's full-width gaps, at the window's own size.
+    QFont mixed = pictures::mixedFace();
+    mixed.setPointSizeF(font().pointSizeF());
+    setFont(mixed);
     setWindowTitle(pictures::clearanceChartTitle);
     auto* layout = new QVBoxLayout(this);
     pages_ = new QTabWidget(this);

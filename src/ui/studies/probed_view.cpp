@@ -91,7 +91,7 @@ void ProbedView::paintNothing(const QString& why) {
 }
 
 QFont ProbedView::chartFont() {
-    return pictures::songPixelFont(12);
+    return pictures::mixedPixelFont(12);
 }
 
 std::optional<double> steppedBy(int key, double start, double from, double to, int points,
