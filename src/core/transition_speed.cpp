@@ -86,9 +86,16 @@ TransitionSpeed searchTransition(const Inputs& inputs, const QString& oilGrade, 
                      formatSignificant(speedAt(firstValued ? lastValued : highest), 3));
         if (anyAbove != anyBelow)
             found.filmAboveThroughout = anyAbove;
-        found.notFound = anyAbove && !anyBelow   ? span + QStringLiteral("hmin 均不低于〔h〕")
-                         : anyBelow && !anyAbove ? span + QStringLiteral("hmin 均低于〔h〕")
-                                                 : span + QStringLiteral("hmin 与〔h〕无法比较");
+        if (!firstValued)
+            found.notFound = QStringLiteral("在 %1～%2 r/min 内 hmin 均无值，求不出过渡转速")
+                                 .arg(formatSignificant(found.searchedFrom, 3),
+                                      formatSignificant(found.searchedTo, 3));
+        else
+            found.notFound = anyAbove && !anyBelow ? span + QStringLiteral("hmin 均不低于〔h〕")
+                             : anyBelow && !anyAbove
+                                 ? span + QStringLiteral("hmin 均低于〔h〕")
+                                 : span + QStringLiteral("hmin 有高于也有低于〔h〕处，其间无值，"
+                                                         "求不出过渡转速");
         return found;
     }
     // Halved in the logarithm of the speed; hmin rises with n, so the side is that of the margin.

@@ -25,7 +25,7 @@ struct TransitionSpeed {
     // balanced n_tr is the lower).
     std::optional<double> speedAtAssumed;
     // Where no n_tr is found within the speeds searched (a hundredth to ten times n), why:
-    // "在 10～10000 r/min 内 hmin 均不低于〔h〕".
+    // "在 11.2～3980 r/min 内 hmin 均不低于〔h〕", over the speeds where hmin has a value.
     QString notFound;
     // And which way: hmin ≥ [h] at every speed searched (true), below it at every one (false);
     // none where it cannot be compared.

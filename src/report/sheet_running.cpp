@@ -132,10 +132,15 @@ void transitionLines(SheetSection& section, const Design& design) {
     const QString name = u"转速裕度"_s;
     if (!found->speed) {
         section.lines << choiceLine(u"过渡转速"_s, found->notFound, held);
-        const bool above = found->filmAboveThroughout.value_or(false);
+        // Where hmin cannot be held against [h] at any speed, the margin is not judged.
+        const std::optional<bool> above = found->filmAboveThroughout;
         section.lines << checkLine(name, found->notFound,
-                                   above ? SheetVerdict::Passed : SheetVerdict::Failed,
-                                   above ? u"满足"_s : u"不满足"_s);
+                                   !above   ? SheetVerdict::NotChecked
+                                   : *above ? SheetVerdict::Passed
+                                            : SheetVerdict::Failed,
+                                   !above   ? u"未校验"_s
+                                   : *above ? u"满足"_s
+                                            : u"不满足"_s);
         return;
     }
     SheetLine speed;

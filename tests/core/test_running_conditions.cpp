@@ -207,6 +207,19 @@ private slots:
         d.inputs.safetyFactor = std::numeric_limits<double>::quiet_NaN();
         QVERIFY(!engine::transitionSpeedOf(d.inputs, d.oil));
     }
+
+    // Where hmin has no value at any speed (ν typed absurdly, CF beyond table 5 everywhere),
+    // nothing is said to pass or fail: no n_tr, no side, and the words say why.
+    void transitionWithoutValues() {
+        hand::Design d = hand::design(QStringLiteral("A"));
+        d.inputs.kinematicViscosity = 1e300;
+        const std::optional<engine::TransitionSpeed> found =
+            engine::transitionSpeedOf(d.inputs, d.oil);
+        QVERIFY(found && !found->speed && !found->enoughMargin());
+        QVERIFY(!found->filmAboveThroughout);
+        QCOMPARE(found->notFound,
+                 QStringLiteral("在 10～10000 r/min 内 hmin 均无值，求不出过渡转速"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestRunningConditions)

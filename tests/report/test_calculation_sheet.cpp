@@ -481,6 +481,19 @@ private slots:
                  qPrintable(sheet.summary));
     }
 
+    // Where hmin has no value at any speed (ν typed absurdly), the margin of the speed is not
+    // judged: neither "满足" nor "不满足".
+    void speedMarginNotJudgedWithoutValues() {
+        Design design;
+        enterWorkedDesign(design);
+        design.form1.edit(Form1Id::Textyunn, u'1' + QString(300, u'0'));
+        const report::CalculationSheet sheet = sharedStudies::sheetWithCoarseMap(design, someDay);
+        const SheetLine margin = lineOf(sheet, u"十"_s, u"转速裕度"_s);
+        QCOMPARE(margin.verdict, SheetVerdict::NotChecked);
+        QCOMPARE(margin.value, u"未校验"_s);
+        QVERIFY(margin.conditions.first().contains(u"hmin 均无值"_s));
+    }
+
     // Nothing entered: every value is missing, none is a 0, and no check is made.
     void emptyDesign() {
         Design design;
