@@ -5,6 +5,7 @@
 #include "numbers.h"
 #include "paper_numbers.h"
 #include "sheet_common.h"
+#include "sheet_sections.h"
 #include "temperature_chart.h"
 #include "transition_speed.h"
 #include "verdicts.h"
@@ -42,34 +43,26 @@ void runningEnd(SheetSection& section, const QString& which, const engine::Runni
                       : u"初取的 tm，图四中没有该油品的粘温线，无法求热平衡"_s);
     section.lines << run;
     const QString name = which + u"运行时校验"_s;
-    QString condition = u"ψrun = %1"_s.arg(pictures::psiText(end.runningRatio));
-    const auto filmWords = [&](std::optional<double> hmin, std::optional<bool> passes) {
-        return hmin && permissibleFilm && passes
-                   ? u"hmin = %1 μm %2 〔h〕 = %3 μm"_s.arg(
-                         onPaper(*hmin), *passes ? u"≥"_s : u"<"_s, onPaper(*permissibleFilm))
-                   : u"hmin 无法求出"_s;
-    };
+    const QString condition = u"ψrun = %1"_s.arg(pictures::psiText(end.runningRatio));
     if (end.atBalance) {
-        const engine::BalancedPoint& b = *end.balanced;
-        if (!b.balanced()) {
-            condition += b.miss ? u"：在油的粘温线范围内 t1 均%1 %2 ℃，热平衡不成立"_s.arg(
-                                      *b.miss == engine::InletMiss::TooWarm ? u"高于"_s : u"低于"_s,
-                                      onPaper(engine::balanceInletTemperature))
-                                : u"：求不出热平衡"_s;
-            section.lines << checkLine(name, condition, SheetVerdict::Failed, u"不满足"_s);
-            return;
-        }
-        condition +=
-            u"：热平衡 tm≈%1 ℃，%2"_s.arg(pictures::temperatureText(*b.meanTemperature),
-                                          filmWords(b.point.filmThickness, b.point.filmPasses));
-    } else {
-        const engine::SweepPoint& p = end.assumed;
-        condition += u"：tm=%1 ℃，%2，t1 = %3"_s.arg(
-            pictures::temperatureText(end.temperature), filmWords(p.filmThickness, p.filmPasses),
-            p.inletTemperature ? onPaper(*p.inletTemperature) + u" ℃"_s : missingValue);
+        section.lines << balancedCheck(name, condition, *end.balanced, permissibleFilm);
+        return;
+    }
+    // No line for the oil: both checks at the tm assumed, and not made where a value is missing.
+    const engine::SweepPoint& p = end.assumed;
+    const QString at = condition + u"：tm=%1 ℃"_s.arg(pictures::temperatureText(end.temperature));
+    if (!p.filmThickness || !p.filmPasses || !p.inletTemperature || !p.inletTemperaturePasses ||
+        !permissibleFilm) {
+        section.lines << checkLine(name, at, SheetVerdict::NotChecked, u"未校验"_s,
+                                   p.offTable.isEmpty() ? u"按当前数据无法计算 hmin 或 t1"_s
+                                                        : p.offTable);
+        return;
     }
     const bool passes = end.passes();
-    section.lines << checkLine(name, condition,
+    section.lines << checkLine(name,
+                               at + u"，hmin = %1 μm %2 〔h〕 = %3 μm，t1 = %4 ℃"_s.arg(
+                                        onPaper(*p.filmThickness), *p.filmPasses ? u"≥"_s : u"<"_s,
+                                        onPaper(*permissibleFilm), onPaper(*p.inletTemperature)),
                                passes ? SheetVerdict::Passed : SheetVerdict::Failed,
                                passes ? u"满足"_s : u"不满足"_s);
 }

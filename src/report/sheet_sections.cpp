@@ -68,10 +68,15 @@ QString endPlace(const QString& which, const FitEnd& end) {
 SheetLine balancedAtEnd(const QString& which, const FitEnd& end,
                         std::optional<double> permissibleFilm) {
     const QString name = u"%1处校验"_s.arg(which);
-    QString condition = endPlace(which, end);
     if (!end.balanced)
-        return checkLine(name, condition, SheetVerdict::NotChecked, u"未校验"_s);
-    const engine::BalancedPoint& b = *end.balanced;
+        return checkLine(name, endPlace(which, end), SheetVerdict::NotChecked, u"未校验"_s);
+    return balancedCheck(name, endPlace(which, end), *end.balanced, permissibleFilm);
+}
+
+} // namespace
+
+SheetLine balancedCheck(const QString& name, QString condition, const engine::BalancedPoint& b,
+                        std::optional<double> permissibleFilm) {
     if (!b.balanced()) {
         if (!b.miss)
             return checkLine(name, condition, SheetVerdict::NotChecked, u"未校验"_s,
@@ -98,6 +103,8 @@ SheetLine balancedAtEnd(const QString& which, const FitEnd& end,
               : checkLine(name, condition, SheetVerdict::Failed,
                           u"不满足，应另选配合或重新选择相对间隙ψ"_s);
 }
+
+namespace {
 
 // What the range manufacture must hold gives for this ψ, since for most ψ it lies wholly above
 // Δ and cannot sort the fits.

@@ -19,6 +19,12 @@ QString chosenFitName(const std::optional<engine::ClearanceStudy>& study);
 // ψ it says what is missing.
 SheetSection fitSection(const Design& design, const SheetStudies& studies);
 
+// The check of the design where the heat balance is closed at some ψ: where no balance holds
+// within the oil's chart, which way t1 misses (a failure), or why t1 has no values there (not
+// made); else the balanced tm and t1, and hmin against [h] (not made without hmin).
+SheetLine balancedCheck(const QString& name, QString condition, const engine::BalancedPoint& b,
+                        std::optional<double> permissibleFilm);
+
 // "九、主要设计结果": the design's main results in one table, with the fit chosen, and a sketch of
 // the bearing.
 SheetSection resultsSection(const Design& design,
