@@ -12,7 +12,8 @@ namespace bearing::engine {
 namespace {
 
 // Speeds looked at: from a hundredth to ten times n, twenty to a decade (about 12 % apart),
-// then the crossing nearest n found by halving, in the logarithm, to a ten-thousandth.
+// then the crossing nearest n found by halving, in the logarithm, twenty times (finer than a
+// millionth of n).
 constexpr int stepsPerDecade = 20;
 constexpr int decadesBelow = 2;
 constexpr int decadesAbove = 1;

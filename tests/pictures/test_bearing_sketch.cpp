@@ -36,6 +36,18 @@ QImage drawn(const pictures::BearingSketch& sketch, pictures::SketchDrawn& recor
     return image;
 }
 
+// The dark strokes a row of the image crosses between two x: a hatching's lines.
+int strokesAlong(const QImage& image, int y, int fromX, int toX) {
+    int strokes = 0;
+    bool inStroke = false;
+    for (int x = fromX; x < toX; ++x) {
+        const bool dark = image.pixelColor(x, y).lightness() < 150;
+        strokes += dark && !inStroke;
+        inStroke = dark;
+    }
+    return strokes;
+}
+
 bool isBushGrey(QColor c) {
     return std::abs(c.red() - 215) <= 6 && std::abs(c.green() - 215) <= 6 &&
            std::abs(c.blue() - 215) <= 6;
@@ -118,14 +130,9 @@ private slots:
     void bushIsHatched() {
         pictures::SketchDrawn record;
         const QImage image = drawn(sketchOf(1, 0.6), record);
-        const int y = int(record.sideView.top() + 4);
-        int strokes = 0;
-        bool inStroke = false;
-        for (int x = int(record.sideView.left()) + 2; x < int(record.sideView.right()) - 2; ++x) {
-            const bool dark = image.pixelColor(x, y).lightness() < 150;
-            strokes += dark && !inStroke;
-            inStroke = dark;
-        }
+        const int strokes =
+            strokesAlong(image, int(record.sideView.top() + 4), int(record.sideView.left()) + 2,
+                         int(record.sideView.right()) - 2);
         QVERIFY2(strokes * 12 > record.sideView.width() / 2, qPrintable(QString::number(strokes)));
     }
 
@@ -137,15 +144,9 @@ private slots:
         const QImage image = drawn(sketchOf(1, 0.6), record);
         const double r = record.journalDiameter / 2;
         const int y = int(record.journalCentre.y() + r * 0.5);
-        int strokes = 0;
-        bool inStroke = false;
         const int from = int(record.journalCentre.x() - r * 0.8);
         const int to = int(record.journalCentre.x() - 4);
-        for (int x = from; x < to; ++x) {
-            const bool dark = image.pixelColor(x, y).lightness() < 150;
-            strokes += dark && !inStroke;
-            inStroke = dark;
-        }
+        const int strokes = strokesAlong(image, y, from, to);
         // As the bush's own hatching is counted: a stroke in every 24 pixels at the least.
         QVERIFY2(strokes * 24 > to - from, qPrintable(QString::number(strokes)));
     }

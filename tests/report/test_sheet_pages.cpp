@@ -36,6 +36,15 @@ void enterWorkedDesign(Design& design, const FirstChanges& first, const Changes&
         design.form2.edit(field, text);
 }
 
+// The worked design's sheet set on pages that record where each text lands.
+bool typesetWorkedSheet(recorded::RecordingPages& pages) {
+    Design design;
+    enterWorkedDesign(design, {});
+    return report::typesetCalculationSheet(report::calculationSheet(design, QDate(2024, 9, 1)),
+                                           pages)
+        .has_value();
+}
+
 } // namespace
 
 // Where the calculation sheet puts its texts on paper, seen through a device that records each
@@ -216,11 +225,8 @@ private slots:
 
     // A caption keeps a blank line from what follows it on its page.
     void captionsKeepTheirDistance() {
-        Design design;
-        enterWorkedDesign(design, {});
-        const report::CalculationSheet sheet = report::calculationSheet(design, QDate(2024, 9, 1));
         recorded::RecordingPages pages;
-        QVERIFY(report::typesetCalculationSheet(sheet, pages));
+        QVERIFY(typesetWorkedSheet(pages));
         // A caption's first run is "图", its number the next, on the same line.
         int captions = 0;
         for (const QList<recorded::PaintedText>& page : pages.engine.pages)
@@ -260,11 +266,8 @@ private slots:
     void symbolsTakeTheirSubscripts() {
         QFETCH(QString, symbol);
         QFETCH(QString, subscript);
-        Design design;
-        enterWorkedDesign(design, {});
-        const report::CalculationSheet sheet = report::calculationSheet(design, QDate(2024, 9, 1));
         recorded::RecordingPages pages;
-        QVERIFY(report::typesetCalculationSheet(sheet, pages));
+        QVERIFY(typesetWorkedSheet(pages));
         int lowered = 0;
         for (const QList<recorded::PaintedText>& page : pages.engine.pages)
             for (qsizetype i = 1; i < page.size(); ++i) {
@@ -280,11 +283,8 @@ private slots:
     // The summary at the head of the first page of calculation is a paragraph: its last line
     // starts at the left edge of the text, as its first does, not centred under it.
     void summaryIsAParagraph() {
-        Design design;
-        enterWorkedDesign(design, {});
-        const report::CalculationSheet sheet = report::calculationSheet(design, QDate(2024, 9, 1));
         recorded::RecordingPages pages;
-        QVERIFY(report::typesetCalculationSheet(sheet, pages));
+        QVERIFY(typesetWorkedSheet(pages));
         // The summary's lines: what stands on the second page between the running
         // head and the first heading, each line's left end.
         QMap<int, qreal> lineStarts;
