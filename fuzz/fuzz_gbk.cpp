@@ -45,15 +45,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     const auto viaQt = bearing::report::encodeGbk(text, Converter::Qt);
-    const auto viaIconv = bearing::report::encodeGbk(text, Converter::Iconv);
+    const auto viaSystem = bearing::report::encodeGbk(text, Converter::System);
     const QByteArray* qtBytes = std::get_if<QByteArray>(&viaQt);
-    const QByteArray* iconvBytes = std::get_if<QByteArray>(&viaIconv);
+    const QByteArray* iconvBytes = std::get_if<QByteArray>(&viaSystem);
     if (!qtBytes != !iconvBytes)
         fuzz::fail(qtBytes ? "only iconv refused the text" : "only Qt refused the text",
                    show(text));
     if (!qtBytes) {
         if (std::get<ReportError>(viaQt).reason.isEmpty() ||
-            std::get<ReportError>(viaIconv).reason.isEmpty())
+            std::get<ReportError>(viaSystem).reason.isEmpty())
             fuzz::fail("a refusal without a reason", show(text));
         return 0;
     }

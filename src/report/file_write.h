@@ -19,6 +19,11 @@ enum class WriteFault {
     NameTooLong,
     NameNotEncodable, // the name has a character the file system's encoding cannot hold
     ReadOnlyFileSystem,
+    // Windows' own rules for names, and its locks.
+    ReservedName,  // CON, NUL, COM1 … with or without an extension
+    NameEndsBadly, // a dot or a blank at the end, which Windows drops without a word
+    BadCharacter,  // < > : " | ? * or a control character
+    HeldOpen,      // another program has the file open and will not share it
     Other,
 };
 

@@ -1,11 +1,11 @@
 #include "report_file.h"
 
+#include "code_page.h"
 #include "file_write.h"
 
 #include <QStringEncoder>
 
 #include <algorithm>
-#include <iconv.h>
 
 namespace bearing::report {
 
@@ -22,35 +22,10 @@ std::optional<QByteArray> encodeWithQt(QStringView text) {
     return bytes;
 }
 
-std::optional<QByteArray> encodeWithIconv(QStringView text) {
-    // A lone surrogate is no character at all; refuse it before toUtf8() substitutes one.
-    if (!text.isValidUtf16())
-        return std::nullopt;
-    const iconv_t cd = iconv_open("CP936", "UTF-8");
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        return std::nullopt;
-    QByteArray in = text.toUtf8();
-    // Every character takes at most two bytes in GBK and at least one in UTF-8.
-    QByteArray out(2 * in.size(), Qt::Uninitialized);
-    char* inPtr = in.data();
-    size_t inLeft = static_cast<size_t>(in.size());
-    char* outPtr = out.data();
-    size_t outLeft = static_cast<size_t>(out.size());
-    // No translit suffix: a character without a GBK code stops the conversion (EILSEQ).
-    const size_t converted = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
-    const bool flushed = converted != static_cast<size_t>(-1) &&
-                         iconv(cd, nullptr, nullptr, &outPtr, &outLeft) != static_cast<size_t>(-1);
-    iconv_close(cd);
-    if (!flushed || inLeft != 0)
-        return std::nullopt;
-    out.truncate(out.size() - static_cast<qsizetype>(outLeft));
-    return out;
-}
-
 std::optional<QByteArray> encodeWith(QStringView text, Converter converter) {
     if (hasPrivateUse(text))
         return std::nullopt;
-    return converter == Converter::Qt ? encodeWithQt(text) : encodeWithIconv(text);
+    return converter == Converter::Qt ? encodeWithQt(text) : encodeWithSystem(text);
 }
 
 bool qtHasGbk() {
@@ -93,7 +68,7 @@ std::variant<QByteArray, ReportError> encodeReport(const QStringList& lines) {
     QString text;
     for (const QString& line : lines)
         text += line + QStringLiteral("\r\n");
-    return encodeGbk(text, qtHasGbk() ? Converter::Qt : Converter::Iconv);
+    return encodeGbk(text, qtHasGbk() ? Converter::Qt : Converter::System);
 }
 
 namespace {
@@ -123,6 +98,15 @@ QString describe(const WriteFailure& failure, Document document) {
         return QStringLiteral("文件名中有系统编码无法表示的字符。");
     case WriteFault::ReadOnlyFileSystem:
         return QStringLiteral("磁盘是只读的。");
+    case WriteFault::ReservedName:
+        return QStringLiteral(
+            "这个文件名是 Windows 保留的设备名（如 CON、NUL、COM1），不能用作文件名。");
+    case WriteFault::NameEndsBadly:
+        return QStringLiteral("Windows 的文件名不能以点或空格结尾。");
+    case WriteFault::BadCharacter:
+        return QStringLiteral("文件名中有 Windows 不允许的字符（< > : \" | ? * 或控制字符）。");
+    case WriteFault::HeldOpen:
+        return QStringLiteral("文件正被另一个程序打开，无法替换；请在那个程序中关闭它后再保存。");
     case WriteFault::Other:
         break;
     }

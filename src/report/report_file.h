@@ -15,9 +15,10 @@ struct ReportError {
     QString reason;
 };
 
-// The two ways to reach code page 936: Qt's own codec where the Qt build has one, iconv
-// otherwise. Both are exposed so that each can be checked.
-enum class Converter { Qt, Iconv };
+// The two ways to reach code page 936: Qt's own codec where the Qt build has one (Debian's,
+// with ICU), the system's otherwise (iconv; on Windows the code page API). Both are exposed
+// so that each can be checked.
+enum class Converter { Qt, System };
 
 // GBK's user-defined areas hold no character of any standard: Qt's codec maps the Private Use
 // Area into them, iconv does not. A report must read the same everywhere, so neither the writer

@@ -1,17 +1,13 @@
 #include "report_reading.h"
 
 #include "catalogues.h"
+#include "code_page.h"
 #include "report_layout.h"
 
 #include <QFile>
 #include <QStringDecoder>
 
 #include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
-#include <iconv.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -25,55 +21,10 @@ ReportError refused(const QString& reason) {
     return ReportError{reason};
 }
 
-QString openFailure(int error) {
-    switch (error) {
-    case ENOENT:
-    case ENOTDIR:
-        return u"文件不存在。"_s;
-    case EACCES:
-    case EPERM:
-        return u"没有读取这个文件的权限。"_s;
-    case ELOOP:
-        return u"这个名称是一个指向自身或形成循环的链接。"_s;
-    case ENAMETOOLONG:
-        return u"文件名或路径太长。"_s;
-    default:
-        return u"无法打开文件（错误号 %1）。"_s.arg(error);
-    }
-}
-
-// Closes the descriptor on every way out.
-struct Descriptor {
-    int fd = -1;
-    ~Descriptor() {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
-
-std::optional<QString> decodeGbkWithIconv(const QByteArray& bytes) {
-    const iconv_t cd = iconv_open("UTF-8", "CP936");
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        return std::nullopt;
-    QByteArray in = bytes;
-    // Every GBK character takes at most three bytes in UTF-8 for each of its one or two.
-    QByteArray out(3 * in.size() + 4, Qt::Uninitialized);
-    char* inPtr = in.data();
-    size_t inLeft = size_t(in.size());
-    char* outPtr = out.data();
-    size_t outLeft = size_t(out.size());
-    const bool converted = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != size_t(-1);
-    iconv_close(cd);
-    if (!converted || inLeft != 0)
-        return std::nullopt;
-    out.truncate(out.size() - qsizetype(outLeft));
-    return QString::fromUtf8(out);
-}
-
 std::optional<QString> decodeGbk(const QByteArray& bytes) {
     QStringDecoder decoder("GBK", QStringConverter::Flag::Stateless);
     if (!decoder.isValid())
-        return decodeGbkWithIconv(bytes);
+        return decodeWithSystem(bytes);
     QString text = decoder.decode(bytes);
     if (decoder.hasError())
         return std::nullopt;
@@ -125,42 +76,6 @@ QList<std::pair<int, QString>> byLength(const QStringList& names) {
 }
 
 } // namespace
-
-std::variant<QByteArray, ReportError> readReportBytes(const QString& path) {
-    if (path.isEmpty())
-        return refused(u"没有给出文件名。"_s);
-    const QByteArray name = QFile::encodeName(path);
-    Descriptor file;
-    // Non-blocking: opening a pipe with no writer, or a device, must not wait.
-    file.fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (file.fd < 0)
-        return refused(openFailure(errno));
-    struct stat status {};
-    if (::fstat(file.fd, &status) != 0)
-        return refused(openFailure(errno));
-    if (S_ISDIR(status.st_mode))
-        return refused(u"这是一个文件夹，不是报告文件。"_s);
-    if (!S_ISREG(status.st_mode))
-        return refused(u"这个名称指向的不是普通文件（是设备、管道或套接字），不能作为报告读取。"_s);
-    if (status.st_size > largestReportBytes)
-        return refused(u"文件太大（超过 1 MB），不是本程序保存的报告。"_s);
-    QByteArray bytes;
-    char buffer[16384];
-    for (;;) {
-        const ssize_t got = ::read(file.fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return refused(u"读取文件时出错（错误号 %1）。"_s.arg(errno));
-        if (got == 0)
-            break;
-        bytes.append(buffer, got);
-        // A file that grows while it is read is held to the same limit.
-        if (bytes.size() > largestReportBytes)
-            return refused(u"文件太大（超过 1 MB），不是本程序保存的报告。"_s);
-    }
-    return bytes;
-}
 
 std::variant<QStringList, ReportError> decodeReport(const QByteArray& bytes) {
     if (bytes.isEmpty())

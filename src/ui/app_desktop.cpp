@@ -8,6 +8,7 @@
 #include "verdicts.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
@@ -75,9 +76,10 @@ std::optional<QString> AppDesktop::askReportFileName() {
 }
 
 void AppDesktop::reportSaveFailed(const QString& fileName, const QString& reason) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("保存主要参数"),
-                    QStringLiteral("无法保存文件“%1”：%2").arg(fileName, reason), QMessageBox::Ok,
-                    form2());
+    QMessageBox box(
+        QMessageBox::Critical, QStringLiteral("保存主要参数"),
+        QStringLiteral("无法保存文件“%1”：%2").arg(QDir::toNativeSeparators(fileName), reason),
+        QMessageBox::Ok, form2());
     box.exec();
 }
 

@@ -1,5 +1,7 @@
 #include "command_line_tasks.h"
 
+#include "platform.h"
+
 #include "report_check.h"
 #include "report_sheet.h"
 
@@ -33,7 +35,7 @@ void checkReports(CommandLineAnswer& answer, int& argc, char** argv) {
 
 void writeSheet(CommandLineAnswer& answer, int& argc, char** argv) {
     // The sheet is set in fonts, which only a GUI application has; it needs no display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    platform::useWindowlessGui();
     const QGuiApplication application(argc, argv);
     if (const std::optional<report_checks::SheetFailure> failure =
             report_checks::writeSheetOfReport(answer.reports.value(0), answer.sheetFile,

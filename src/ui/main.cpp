@@ -5,6 +5,7 @@
 #include "display_check.h"
 #include "first_window.h"
 #include "form1_window.h"
+#include "platform.h"
 #include "save_report.h"
 #include "second_window.h"
 #include "startup.h"
@@ -13,7 +14,6 @@
 #include <QCoreApplication>
 #include <QSessionManager>
 
-#include <cstdio>
 #include <memory>
 #include <optional>
 
@@ -26,6 +26,7 @@ std::optional<int> answerCommandLine(int& argc, char** argv) {
     // A start from the menu has no arguments: nothing to read, and nothing added to its start.
     if (argc <= 1)
         return std::nullopt;
+    bearing::ui::platform::useStartersConsole();
     auto reader = std::make_unique<QCoreApplication>(argc, argv);
     bearing::ui::CommandLineAnswer answer =
         bearing::ui::readCommandLine(QCoreApplication::arguments());
@@ -36,13 +37,11 @@ std::optional<int> answerCommandLine(int& argc, char** argv) {
         bearing::ui::doTask(answer, argc, argv);
     }
     // Lost output (a full disk, a closed pipe) is no success.
-    const QByteArray out = answer.standardOutput.toUtf8();
-    const bool written =
-        std::fwrite(out.constData(), 1, size_t(out.size()), stdout) == size_t(out.size()) &&
-        std::fflush(stdout) == 0;
-    std::fputs(answer.standardError.toUtf8().constData(), stderr);
+    const bool written = bearing::ui::platform::writeStandardOutput(answer.standardOutput);
+    bearing::ui::platform::writeStandardError(answer.standardError);
     if (!written) {
-        std::fputs("bearing-design: 无法写出标准输出。\n", stderr);
+        bearing::ui::platform::writeStandardError(
+            QStringLiteral("bearing-design: 无法写出标准输出。\n"));
         return bearing::ui::outputLostStatus;
     }
     return answer.exitStatus;

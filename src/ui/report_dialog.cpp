@@ -1,5 +1,7 @@
 #include "report_dialog.h"
 
+#include "platform.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -11,21 +13,11 @@
 #include <QLocale>
 #include <QPixmapCache>
 #include <QPushButton>
-#include <QSettings>
 #include <QTreeView>
-
-#include <unistd.h>
 
 namespace bearing::ui {
 
 namespace {
-
-// Whether the file's name is longer than its folder's file system takes (255 bytes on most).
-bool nameTooLong(const QString& path) {
-    const QFileInfo file(path);
-    const long most = ::pathconf(QFile::encodeName(file.path()).constData(), _PC_NAME_MAX);
-    return most >= 0 && QFile::encodeName(file.fileName()).size() > most;
-}
 
 // Qt's dialog keeps still on a name that is too long: Save greyed, Enter ignored, no word
 // why. Such a name is let through, and the write fails with the box every failed save gets.
@@ -35,7 +27,7 @@ public:
 
     void accept() override {
         const QString file = selectedFiles().value(0);
-        if (!file.isEmpty() && !QFileInfo::exists(file) && nameTooLong(file)) {
+        if (!file.isEmpty() && !QFileInfo::exists(file) && platform::nameTooLong(file)) {
             QDialog::accept();
             return;
         }
@@ -82,13 +74,6 @@ public:
     }
 };
 
-// Qt's dialog writes its state (folder, history, view) into the user's QtProject.conf when
-// it closes, with no way to tell it not to. The program keeps no settings, so the user's
-// settings are pointed where no file can be made: the dialog starts afresh every time.
-void keepNoDialogSettings() {
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
-}
-
 // Each dialog makes its icons afresh, and Qt's pixmap cache keeps what they drew under keys
 // of icons that die with the dialog, never asked for again: some 18 KiB a dialog, up to the
 // cache's 10 MiB. Emptied, it only has the windows' few pixmaps to draw again.
@@ -111,12 +96,12 @@ std::optional<QString> chosenFile(QFileDialog& dialog) {
 } // namespace
 
 std::optional<QString> askOpenReportFile(QWidget* parent) {
-    keepNoDialogSettings();
+    platform::keepNoDialogSettings();
     OpenReportDialog dialog(parent, QStringLiteral("打开报告"));
     dialog.setObjectName(QStringLiteral("openReportDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, !platform::useNativeFileDialogs());
     dialog.setProxyModel(new FileListInProgramLanguage(&dialog));
     dialog.setNameFilters({QStringLiteral("报告(*.txt)"), QStringLiteral("所有文件(*)")});
     dialog.setWindowModality(Qt::WindowModal);
@@ -124,14 +109,12 @@ std::optional<QString> askOpenReportFile(QWidget* parent) {
 }
 
 std::optional<QString> askReportFile(QWidget* parent) {
-    keepNoDialogSettings();
+    platform::keepNoDialogSettings();
     ReportFileDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("CDg"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    // Qt's own dialog everywhere: its file-type texts are shown as given, and tests can
-    // answer it like any other modal window.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, !platform::useNativeFileDialogs());
     dialog.setProxyModel(new FileListInProgramLanguage(&dialog));
     const QString textFiles = QStringLiteral("text(*.txt)");
     const QString allFiles = QStringLiteral("allfils(*.*)");
@@ -150,7 +133,7 @@ std::optional<QString> askReportFile(QWidget* parent) {
     if (name && buttons)
         QObject::connect(name, &QLineEdit::textChanged, &dialog, [&dialog, buttons] {
             QPushButton* save = buttons->button(QDialogButtonBox::Save);
-            if (save && nameTooLong(dialog.selectedFiles().value(0)))
+            if (save && platform::nameTooLong(dialog.selectedFiles().value(0)))
                 save->setEnabled(true);
         });
     QString nameBefore;

@@ -1,21 +1,18 @@
 #include "single_instance.h"
 
+#include "platform.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QSysInfo>
 #include <QThread>
 
-#include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace bearing::ui {
 
@@ -29,11 +26,6 @@ constexpr qint64 startingGraceMs = 3000;
 // How long a start keeps trying to take over a lock whose holder is dead, and how often.
 constexpr qint64 retakeWaitMs = 1000;
 constexpr unsigned long retakePauseMs = 10;
-
-// Whether a process with this id runs; one of another user's counts as running.
-bool isRunning(qint64 pid) {
-    return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
-}
 
 enum class Holder {
     LiveCopy,  // a copy of this program that runs
@@ -55,7 +47,7 @@ Holder holderByDetails(const QLockFile& lock) {
         return Holder::Other;
     if (host != QSysInfo::machineHostName())
         return Holder::Other;
-    if (!isRunning(pid))
+    if (!platform::isRunning(pid))
         return Holder::Stale;
     // Qt names the holder by its program file.
     const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
@@ -63,9 +55,8 @@ Holder holderByDetails(const QLockFile& lock) {
         return Holder::Stale;
     // A process id is used again once its process has ended: the one now running under it
     // must be this program. Another user's process cannot be looked into, and counts.
-    const QString executable = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
-    return executable.isEmpty() || QFileInfo(executable).fileName() == program ? Holder::LiveCopy
-                                                                               : Holder::Stale;
+    const QString running = platform::programOf(pid);
+    return running.isEmpty() || running == program ? Holder::LiveCopy : Holder::Stale;
 }
 
 // Who holds a lock that could not be taken. Its holder writes its id, program and machine as
@@ -83,27 +74,12 @@ Holder holderOf(const QLockFile& lock) {
     return age < startingGraceMs ? Holder::Starting : Holder::Abandoned;
 }
 
-// Whether the folder is fit to hold a lock: a folder (not a link to one) of this user's that
-// nobody else may write into, so that nobody else can put a file or a link under the lock's
-// name. A missing folder is made so where `make` allows it. In /tmp, whose sticky bit keeps
-// others from removing or renaming what is ours, such a folder stays ours once checked.
-bool isOwnFolder(const QString& folder, bool make) {
-    const QByteArray path = QFile::encodeName(folder);
-    if (make && ::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
-        return false;
-    struct stat status {};
-    if (::lstat(path.constData(), &status) != 0)
-        return false;
-    return S_ISDIR(status.st_mode) && status.st_uid == ::geteuid() &&
-           (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
-}
-
 enum class Outcome { Taken, HeldByCopy, Elsewhere };
 
 // Takes the lock at one place, or tells why not: a copy of ours holds it, or the place is of
 // no use (it cannot hold a lock, or something else holds it) and the next one is tried.
 Outcome take(QLockFile& lock) {
-    if (!isOwnFolder(QFileInfo(lock.fileName()).path(), true))
+    if (!platform::isOwnFolder(QFileInfo(lock.fileName()).path(), true))
         return Outcome::Elsewhere;
     QElapsedTimer waited;
     waited.start();
@@ -173,7 +149,7 @@ SingleInstance::SingleInstance(const QStringList& lockPaths) {
     // A copy that started while the places before were unusable holds a later one.
     for (qsizetype i = held + 1; i < lockPaths.size(); ++i) {
         const QString& path = lockPaths.at(i);
-        if (!isOwnFolder(QFileInfo(path).path(), false))
+        if (!platform::isOwnFolder(QFileInfo(path).path(), false))
             continue;
         const QLockFile other(path);
         const Holder holder = holderOf(other);
@@ -188,19 +164,11 @@ SingleInstance::SingleInstance(const QStringList& lockPaths) {
 SingleInstance::~SingleInstance() = default;
 
 QStringList SingleInstance::defaultLockPaths(const QString& sharedFolder) {
-    // Named by the user's id alone: TMPDIR and XDG_RUNTIME_DIR differ between a start from
-    // the desktop and one from su, ssh or cron, and must not give each its own lock.
-    QStringList paths{
-        QDir(sharedFolder)
-            .filePath(QStringLiteral("bearing-design-%1/bearing-design.lock").arg(::getuid()))};
-    // Without XDG_RUNTIME_DIR Qt would make up a runtime folder in the temporary folder, which
-    // the place above already covers.
-    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-        if (!runtime.isEmpty())
-            paths << QDir(runtime).filePath(QStringLiteral("bearing-design.lock"));
-    }
-    return paths;
+    return platform::lockPaths(sharedFolder);
+}
+
+QStringList SingleInstance::defaultLockPaths() {
+    return platform::lockPaths(platform::defaultSharedFolder());
 }
 
 } // namespace bearing::ui

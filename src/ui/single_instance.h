@@ -8,7 +8,8 @@
 
 namespace bearing::ui {
 
-// One running copy per user. The lock lives in a folder of the user's own under /tmp, named
+// One running copy per user. On Windows the lock lives in the user's local application data.
+// On Linux it lives in a folder of the user's own under /tmp, named
 // after the user's id: the same place whatever the environment of the start (a desktop start
 // has XDG_RUNTIME_DIR and often its own TMPDIR; su, ssh or cron may have neither). The folder
 // is a real folder of this user's that nobody else may write into, so that another user who
@@ -29,9 +30,10 @@ public:
     bool isFirst() const { return first_; }
     // Whether this copy holds a lock, so that a second one will be refused.
     bool isGuarded() const { return lock_ != nullptr; }
-    // The places in the order they are tried; `sharedFolder` stands for /tmp.
+    // The places in the order they are tried; `sharedFolder` stands for /tmp (on Windows,
+    // the user's local application data).
     static QStringList defaultLockPaths(const QString& sharedFolder);
-    static QStringList defaultLockPaths() { return defaultLockPaths(QStringLiteral("/tmp")); }
+    static QStringList defaultLockPaths();
 
 private:
     std::unique_ptr<QLockFile> lock_;

@@ -12,7 +12,9 @@
 
 #include <functional>
 
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
+#endif
 
 // Saved reports as the program writes them, and files that are none, for the tests of reading
 // reports back.
@@ -70,12 +72,18 @@ inline QString makeNonReport(const QString& kind, const QString& path) {
         made = file.open(QIODevice::WriteOnly) && file.resize(2 * 1024 * 1024);
     } else if (kind == QStringLiteral("folder"))
         made = QDir().mkdir(path);
+#ifndef Q_OS_WIN
     else if (kind == QStringLiteral("fifo"))
         made = ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+#endif
     else if (kind == QStringLiteral("unreadable"))
         made = write(good) && QFile::setPermissions(path, QFileDevice::WriteOwner);
     else if (kind == QStringLiteral("device"))
+#ifdef Q_OS_WIN
+        return QStringLiteral("NUL");
+#else
         return QStringLiteral("/dev/zero");
+#endif
     return made ? path : QString();
 }
 

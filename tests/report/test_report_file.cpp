@@ -63,7 +63,7 @@ private slots:
             {"first report line", u"工作载荷F为10000N\r\n"_s,
              "b9a4d7f7d4d8bac946ceaa31303030304e0d0a"},
         };
-        for (const auto converter : {report::Converter::Qt, report::Converter::Iconv}) {
+        for (const auto converter : {report::Converter::Qt, report::Converter::System}) {
             const char* via = converter == report::Converter::Qt ? "Qt" : "iconv";
             for (const auto& c : cases)
                 QTest::addRow("%s, %s", c.name, via)
@@ -84,7 +84,7 @@ private slots:
         QTest::addColumn<report::Converter>("converter");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("character");
-        for (const auto converter : {report::Converter::Qt, report::Converter::Iconv}) {
+        for (const auto converter : {report::Converter::Qt, report::Converter::System}) {
             const char* via = converter == report::Converter::Qt ? "Qt" : "iconv";
             QTest::addRow("micro sign, %s", via) << converter << u"30µm"_s << u"µ"_s;
             QTest::addRow("Hangul, %s", via) << converter << u"轴承한"_s << u"한"_s;

@@ -9,8 +9,11 @@
 #include "report_lines.h"
 #include "report_reading.h"
 #include "report_replay.h"
-#include "unprivileged.h"
 #include "worked_design.h"
+
+#ifndef Q_OS_WIN
+#include "unprivileged.h"
+#endif
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -19,13 +22,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 using namespace bearing;
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The bytes of a text as the report holds it, through the system's code page (Qt has no GBK
+// on Windows).
+QByteArray gbkOf(const QString& text) {
+    return std::get<QByteArray>(report::encodeGbk(text, report::Converter::System));
+}
 
 using reports::bytesOf;
 
@@ -216,7 +222,7 @@ private slots:
     // A line that does not read is named and left out; the rest opens.
     void unreadLineIsNamed() {
         QByteArray bytes = workedBytes();
-        bytes.replace(QByteArray(QStringEncoder("GBK").encode(u"结构形式为"_s)), "XX");
+        bytes.replace(gbkOf(u"结构形式为"_s), "XX");
         Opened opened(bytes);
         QCOMPARE(opened.found.unreadLines, QList<int>{5});
         QCOMPARE(opened.design.form1.field(Form1Id::Cmb2).chosen, -1);
@@ -240,7 +246,7 @@ private slots:
         QFETCH(QString, label);
         QFETCH(QString, symbol);
         QByteArray bytes = workedBytes();
-        const QByteArray start = QStringEncoder("GBK").encode(label);
+        const QByteArray start = gbkOf(label);
         const qsizetype at = bytes.indexOf(start);
         QVERIFY(at >= 0);
         bytes.insert(at + start.size(), "9" + QByteArray(12000, 'x'));
@@ -261,7 +267,9 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::newRow("missing") << u"missing"_s << u"不存在"_s;
         QTest::newRow("folder") << u"folder"_s << u"文件夹"_s;
+#ifndef Q_OS_WIN
         QTest::newRow("FIFO") << u"fifo"_s << u"不是普通文件"_s;
+#endif
         QTest::newRow("device") << u"device"_s << u"不是普通文件"_s;
         QTest::newRow("huge") << u"huge"_s << u"太大"_s;
     }
@@ -279,7 +287,11 @@ private slots:
     }
 
     void unreadableFileIsRefused() {
+#ifdef Q_OS_WIN
+        QSKIP("Windows' permissions are lists of users, not the owner's bits this test sets.");
+#else
         UNPRIVILEGED_OR_SKIP();
+#endif
         QTemporaryDir dir;
         const QString path = reports::makeNonReport(u"unreadable"_s, dir.filePath(u"cs.txt"_s));
         QVERIFY(!path.isEmpty());
