@@ -18,7 +18,7 @@ step() { printf '\n== %s (%s)\n' "$1" "$(date +%T)"; }
 
 step "What the Windows build needs"
 bash "$root/tools/setup.sh" --test g++-mingw-w64-x86-64-posix wine64 wine nsis dpkg-dev zip \
-  xdotool
+  xdotool librsvg2-bin
 
 step "Qt for Windows"
 mkdir -p "$cache"
@@ -28,8 +28,16 @@ qt="$(ls -d "$cache"/qt-*/ | head -1)"
 qt="${qt%/}"
 
 step "The program and its tests, for Windows"
+# The icon from the program's SVG, at the sizes Explorer and the task bar ask for.
+mkdir -p "$out/icon"
+for size in 16 24 32 48 64 256; do
+  rsvg-convert -w $size -h $size "$root/data/icons/io.github.varnek.BearingDesign.svg" \
+    -o "$out/icon/$size.png"
+done
+convert "$out/icon/"{16,24,32,48,64,256}.png "$out/icon/bearing-design.ico"
 "$qt/bin/qt-cmake" -S "$root" -B "$out/build" -G Ninja \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$here/toolchain.cmake" \
+  -DBEARING_WINDOWS_ICON="$out/icon/bearing-design.ico" \
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_CROSSCOMPILING_EMULATOR=wine >/dev/null
 cmake --build "$out/build" --parallel "$jobs"
 
@@ -44,7 +52,8 @@ step "The packages' folder"
 version="$(sed -n 's/^project(bearing_design VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")"
 stage="$out/bearing-design-$version-win64"
 rm -rf "$stage" && mkdir -p "$stage"
-cp "$out/build/src/ui/bearing-design.exe" "$out/build/src/ui/bearing-design.com" "$stage/"
+# Qt's toolchain puts every program of the build in its top folder.
+cp "$out/build/bearing-design.exe" "$out/build/bearing-design.com" "$stage/"
 for module in Core Gui Widgets; do cp "$qt/bin/Qt6$module.dll" "$stage/"; done
 mkdir -p "$stage/plugins/platforms" "$stage/plugins/styles" "$stage/translations"
 cp "$qt/plugins/platforms/qwindows.dll" "$stage/plugins/platforms/"

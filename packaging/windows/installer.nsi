@@ -2,7 +2,8 @@
 ; a Start-menu entry under the program's Chinese name, an uninstaller listed in Apps.
 ; /S installs and uninstalls silently; /AllUsers or /CurrentUser chooses without asking.
 ; makensis -DVERSION=1.0.0 -DSTAGE=<the zip's folder> -DOUTFILE=<setup.exe> installer.nsi
-Unicode true
+; A 64-bit installer for a 64-bit program: Program Files and the registry without redirection.
+Target amd64-unicode
 ManifestDPIAware true
 SetCompressor /SOLID lzma
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Windows program run under Wine on Xvfb, beside the Debian build of the same tree:
 #   - --check of the worked report prints the same and ends with the same status;
-#   - --sheet writes a PDF whose text is the same;
+#   - --sheet writes a PDF whose text is the same (in the order it is set);
 #   - the first window comes up (a screenshot is kept to be looked at), and the worked design
 #     typed through the windows by keys saves a report byte for byte the stored one;
 #   - the installer installs silently, the program starts from there, and the uninstaller
@@ -20,11 +20,15 @@ pass() { echo "ok: $*"; }
 
 step() { printf -- '-- %s\n' "$1"; }
 
-step "the Debian build of the same tree"
-cmake -S "$root" -B "$out/debian" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-  >/dev/null
-cmake --build "$out/debian" --target bearing-design --parallel "${JOBS:-$(nproc)}" >/dev/null
-debian="$out/debian/src/ui/bearing-design"
+# BEARING_DEBIAN_PROGRAM names a Debian build of this same tree to compare with, if one is at hand.
+debian="${BEARING_DEBIAN_PROGRAM:-}"
+if [ -z "$debian" ]; then
+  step "the Debian build of the same tree"
+  cmake -S "$root" -B "$out/debian" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+    >/dev/null
+  cmake --build "$out/debian" --target bearing-design --parallel "${JOBS:-$(nproc)}" >/dev/null
+  debian="$out/debian/src/ui/bearing-design"
+fi
 
 # One X server for all of it; Wine's windows need one even where none is shown.
 display=":$((90 + RANDOM % 100))"
@@ -40,24 +44,35 @@ cp "$report" "$checks/cs.txt"
 cd "$checks"
 
 step "--check"
-set +e
-"$debian" --check --safety-factor 2 cs.txt > debian-check.txt 2>&1
-debian_status=$?
-wine "$stage/bearing-design.com" --check --safety-factor 2 cs.txt > wine-check.txt 2>&1
-wine_status=$?
-set -e
-if cmp -s debian-check.txt wine-check.txt && [ "$debian_status" = "$wine_status" ]; then
-  pass "--check prints the same and ends with $wine_status"
-else
-  fail "--check differs (status $debian_status on Debian, $wine_status under Wine)"
-  diff debian-check.txt wine-check.txt | head -20 || true
-fi
+# The worked report, as JSON too, and a report that is not there (status 2).
+check=0
+for arguments in "--safety-factor 2 cs.txt" "--json --safety-factor 2 cs.txt" "missing.txt"; do
+  check=$((check + 1))
+  set +e
+  # shellcheck disable=SC2086
+  "$debian" --check $arguments > "debian-check-$check.txt" 2>&1
+  debian_status=$?
+  # shellcheck disable=SC2086
+  wine "$stage/bearing-design.com" --check $arguments > "wine-check-$check.txt" 2>&1
+  wine_status=$?
+  set -e
+  if cmp -s "debian-check-$check.txt" "wine-check-$check.txt" &&
+     [ "$debian_status" = "$wine_status" ]; then
+    pass "--check $arguments prints the same and ends with $wine_status"
+  else
+    fail "--check $arguments differs (status $debian_status on Debian, $wine_status under Wine)"
+    diff "debian-check-$check.txt" "wine-check-$check.txt" | head -20 || true
+  fi
+done
 
 step "--sheet"
 "$debian" --sheet cs.txt -o debian.pdf
 wine "$stage/bearing-design.com" --sheet cs.txt -o wine.pdf
-pdftotext -layout debian.pdf debian-sheet.txt
-pdftotext -layout wine.pdf wine-sheet.txt
+# In the order the sheet sets its text. pdftotext's layout mode rebuilds lines from the glyphs'
+# places, and the pictures' labels, drawn at whole pixels, are placed by each system's own
+# hinting: a blank more or less inside a title, two labels on one line the other way round.
+pdftotext -raw debian.pdf debian-sheet.txt
+pdftotext -raw wine.pdf wine-sheet.txt
 if cmp -s debian-sheet.txt wine-sheet.txt; then
   pass "the sheet's text is the same"
 else
@@ -107,7 +122,8 @@ else
   sleep 4
   import -window root save-dialog.png
   saved="$(winepath -w "$checks/typed.txt")"
-  xdotool key ctrl+a; sleep 0.3
+  # Wine's dialog leaves the caret before the proposed name, and takes no Ctrl+A.
+  xdotool key End shift+Home Delete; sleep 0.3
   xdotool type --delay 60 "$saved"; sleep 0.5
   xdotool key Return
   sleep 4
@@ -128,14 +144,15 @@ if [ -z "$setup" ]; then
 else
   wine "$setup" /S
   sleep 2
-  local_data="$(winepath -u "$(wine cmd /c echo %LOCALAPPDATA% 2>/dev/null | tr -d '\r')")"
-  installed="$(find "$local_data/Programs" -maxdepth 2 -name bearing-design.com 2>/dev/null | head -1)"
+  installed="$(find "$WINEPREFIX/drive_c/users" -path '*/AppData/Local/Programs/BearingDesign/bearing-design.com' 2>/dev/null | head -1)"
+  menu_entry="$(find "$WINEPREFIX/drive_c/users" -name 'Varnek设计.lnk' 2>/dev/null | head -1)"
+  [ -n "$menu_entry" ] && pass "the Start menu holds Varnek设计" || fail "no Start-menu entry"
   if [ -n "$installed" ] && wine "$installed" --version | grep -q bearing-design; then
     pass "installed silently, and the installed program runs ($installed)"
     folder="$(dirname "$installed")"
     wine "$folder/uninstall.exe" /S
     sleep 3
-    if [ ! -e "$folder" ] && ! wine reg query \
+    if [ ! -e "$folder" ] && [ ! -e "$menu_entry" ] && ! wine reg query \
          'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\BearingDesign' >/dev/null 2>&1; then
       pass "the uninstaller left nothing behind"
     else

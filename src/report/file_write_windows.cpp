@@ -170,7 +170,16 @@ std::optional<WriteFailure> replaceFile(const QString& path, const QByteArray& b
         return WriteFailure{WriteFault::NameNotEncodable, 0};
     if (const std::optional<WriteFault> fault = windowsNameFault(path))
         return WriteFailure{*fault, 0};
-    const std::wstring target = windowsLongPath(QFileInfo(path).absoluteFilePath()).toStdWString();
+    const QString longPath = windowsLongPath(QFileInfo(path).absoluteFilePath());
+    // Beyond these Windows answers only that the folder is missing, which says nothing of why.
+    constexpr qsizetype longestPath = 32767;
+    constexpr qsizetype longestName = 255;
+    if (longPath.size() >= longestPath)
+        return failure(ERROR_FILENAME_EXCED_RANGE);
+    for (const QStringView part : QStringView(longPath).split(u'\\'))
+        if (part.size() > longestName)
+            return failure(ERROR_FILENAME_EXCED_RANGE);
+    const std::wstring target = longPath.toStdWString();
 
     const DWORD attributes = GetFileAttributesW(target.c_str());
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES;

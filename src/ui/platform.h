@@ -16,6 +16,9 @@ bool isRunning(qint64 pid);
 // cannot be told.
 QString programOf(qint64 pid);
 
+// This machine's name as Qt's lock files write it (Windows: COMPUTERNAME, not the host name).
+QString machineName();
+
 // Whether the folder is fit to hold the single-copy lock: a folder of this user's that
 // nobody else may put a file or a link into. A missing one is made so where `make` allows.
 bool isOwnFolder(const QString& folder, bool make);

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QSysInfo>
 
 #include <cerrno>
 #include <csignal>
@@ -34,6 +35,10 @@ bool isOwnFolder(const QString& folder, bool make) {
         return false;
     return S_ISDIR(status.st_mode) && status.st_uid == ::geteuid() &&
            (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+QString machineName() {
+    return QSysInfo::machineHostName();
 }
 
 QString defaultSharedFolder() {

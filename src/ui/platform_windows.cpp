@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QSysInfo>
 
 #include <cstdio>
 #include <io.h>
@@ -87,6 +88,10 @@ bool isOwnFolder(const QString& folder, bool make) {
         QDir().mkpath(folder);
     const QFileInfo info(folder);
     return info.isDir() && !info.isSymLink();
+}
+
+QString machineName() {
+    return qEnvironmentVariable("COMPUTERNAME");
 }
 
 QString defaultSharedFolder() {

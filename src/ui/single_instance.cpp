@@ -8,7 +8,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QSysInfo>
 #include <QThread>
 
 #include <cstdio>
@@ -45,7 +44,7 @@ Holder holderByDetails(const QLockFile& lock) {
     QString application;
     if (!lock.getLockInfo(&pid, &host, &application))
         return Holder::Other;
-    if (host != QSysInfo::machineHostName())
+    if (host != platform::machineName())
         return Holder::Other;
     if (!platform::isRunning(pid))
         return Holder::Stale;

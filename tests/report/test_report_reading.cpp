@@ -1,4 +1,5 @@
 #include "catalogues.h"
+#include "code_page.h"
 #include "design.h"
 #include "fake_desktop.h"
 #include "files.h"
@@ -70,8 +71,7 @@ QByteArray workedBytes() {
 }
 
 QByteArray utf8Of(const QByteArray& gbk) {
-    QStringDecoder decoder("GBK");
-    return QString(decoder.decode(gbk)).toUtf8();
+    return report::decodeWithSystem(gbk).value().toUtf8();
 }
 
 } // namespace
@@ -228,8 +228,7 @@ private slots:
         QCOMPARE(opened.design.form1.field(Form1Id::Cmb2).chosen, -1);
         QCOMPARE(opened.design.form1.text(Form1Id::Textbd), u"1"_s);
         // The quote is the line's own text, whole: not a neighbour's.
-        const QString line5 =
-            QStringDecoder("GBK").decode(bytes.split('\n').at(4).chopped(1)).operator QString();
+        const QString line5 = report::decodeWithSystem(bytes.split('\n').at(4).chopped(1)).value();
         QCOMPARE(report::findingsOf(opened.found).first(),
                  u"第5行无法读取，未输入：“%1”"_s.arg(line5));
     }

@@ -176,7 +176,13 @@ private slots:
         enterWorkedDesign(design);
         QTemporaryDir dir;
         QString path = dir.path();
-        while (QFile::encodeName(path).size() <= 4200)
+        // Linux takes 4096 bytes; Windows, in the long form the program uses, 32767 characters.
+#ifdef Q_OS_WIN
+        const qsizetype beyond = 33000;
+#else
+        const qsizetype beyond = 4200;
+#endif
+        while (QFile::encodeName(path).size() <= beyond)
             path += u'/' + QString(200, u'd');
         path += u"/cs.txt"_s;
         desktop.reportFileName = path;

@@ -79,7 +79,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("character");
         QTest::newRow("micro sign") << u"30µm"_s << u"µ"_s;
-        QTest::newRow("u with diaeresis") << u"Müller"_s << u"ü"_s;
+        QTest::newRow("a with diaeresis") << u"Mälzer"_s << u"ä"_s;
         QTest::newRow("Hangul") << u"轴承한"_s << u"한"_s;
         QTest::newRow("outside the BMP") << u"ε😀0.6"_s << u"😀"_s;
         QTest::newRow("private use") << u"Cq为\uE000"_s << u"\uE000"_s;
@@ -214,8 +214,9 @@ private slots:
         QTest::newRow("version") << QStringList{u"--version"_s} << 0 << u"bearing-design"_s
                                  << QString();
         QTest::newRow("help") << QStringList{u"--help"_s} << 0 << u"--check"_s << QString();
+        // What cannot be read is a finding of the check, on standard output.
         QTest::newRow("no such report") << QStringList{u"--check"_s, u"没有这个报告.txt"_s} << 2
-                                        << QString() << u"文件不存在"_s;
+                                        << u"文件不存在"_s << QString();
         QTest::newRow("unknown option")
             << QStringList{u"--nonsense"_s} << 2 << QString() << u"--nonsense"_s;
     }
