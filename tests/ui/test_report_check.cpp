@@ -14,9 +14,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <csignal>
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 
 using namespace bearing;
 using namespace Qt::StringLiterals;
@@ -45,11 +49,20 @@ struct Run {
     QString err;
 };
 
+#ifdef Q_OS_WIN
+using FileSize = qint64;
+constexpr FileSize unlimited = -1;
+#else
+using FileSize = rlim_t;
+constexpr FileSize unlimited = RLIM_INFINITY;
+#endif
+
 // The program as a teacher runs it: no display, no runtime folder of a desktop; with a limit
-// on the size of the files it may write (ulimit -f), in bytes, where one is given.
-Run run(const QStringList& arguments, rlim_t fileSizeLimit = RLIM_INFINITY) {
+// on the size of the files it may write (ulimit -f), in bytes, where one is given (Linux).
+Run run(const QStringList& arguments, FileSize fileSizeLimit = unlimited) {
     QProcess process;
-    if (fileSizeLimit != RLIM_INFINITY)
+#ifndef Q_OS_WIN
+    if (fileSizeLimit != unlimited)
         process.setChildProcessModifier([fileSizeLimit] {
             // As a shell starts it: SIGXFSZ as the system has it, whatever this test ignores.
             std::signal(SIGXFSZ, SIG_DFL);
@@ -58,6 +71,9 @@ Run run(const QStringList& arguments, rlim_t fileSizeLimit = RLIM_INFINITY) {
             limit.rlim_cur = fileSizeLimit;
             setrlimit(RLIMIT_FSIZE, &limit);
         });
+#else
+    Q_UNUSED(fileSizeLimit);
+#endif
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(u"DISPLAY"_s);
     environment.remove(u"WAYLAND_DISPLAY"_s);
@@ -154,6 +170,9 @@ private slots:
 
     // A name with a line break in it stays on its report's first line, quoted.
     void nameWithALineBreak() {
+#ifdef Q_OS_WIN
+        QSKIP("Windows takes no line break in a file's name.");
+#endif
         QTemporaryDir here;
         QVERIFY(here.isValid());
         const QString name = here.filePath(u"第一\n结论：一致，各项校验均满足。.txt"_s);
@@ -299,6 +318,9 @@ private slots:
     // Beyond the size the user may write, the sheet is refused with its reason; the program
     // lives to say so, and leaves neither the sheet nor its temporary file behind.
     void sheetBeyondTheFileSizeLimit() {
+#ifdef Q_OS_WIN
+        QSKIP("Windows sets no limit on the size of the files a program writes.");
+#endif
         QTemporaryDir out;
         QVERIFY(out.isValid());
         const QString pdf = out.filePath(u"limited.pdf"_s);
@@ -314,7 +336,10 @@ private slots:
         QTest::addColumn<QString>("output");
         QTest::newRow("the same name") << u"good.txt"_s;
         QTest::newRow("another path") << u"sub/../good.txt"_s;
+#ifndef Q_OS_WIN
+        // Windows' QFile::link makes a shortcut, a file of its own.
         QTest::newRow("a link to it") << u"link.txt"_s;
+#endif
         QTest::newRow("a hard link") << u"hard.txt"_s;
     }
     void sheetNeverReplacesItsReport() {
@@ -324,10 +349,17 @@ private slots:
         const QString report = here.filePath(u"good.txt"_s);
         QVERIFY(writeAll(report, readTablesReport()));
         QVERIFY(QDir(here.path()).mkpath(u"sub"_s));
+#ifdef Q_OS_WIN
+        QVERIFY(CreateHardLinkW(
+            reinterpret_cast<const wchar_t*>(
+                QDir::toNativeSeparators(here.filePath(u"hard.txt"_s)).utf16()),
+            reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(report).utf16()), nullptr));
+#else
         QVERIFY(QFile::link(report, here.filePath(u"link.txt"_s)));
         QCOMPARE(::link(QFile::encodeName(report).constData(),
                         QFile::encodeName(here.filePath(u"hard.txt"_s)).constData()),
                  0);
+#endif
         const Run sheet = run({u"--sheet"_s, report, u"-o"_s, here.path() + u'/' + output});
         QVERIFY(sheet.status > 0);
         QVERIFY2(sheet.err.contains(u"不能把说明书写到报告"_s), qPrintable(sheet.err));
