@@ -1,5 +1,7 @@
 #include "report_reading.h"
 
+#include "report_bytes_refusals.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -13,24 +15,20 @@ namespace bearing::report {
 
 namespace {
 
-ReportError refused(const QString& reason) {
-    return ReportError{reason};
-}
-
 QString openFailure(int error) {
     switch (error) {
     case ENOENT:
     case ENOTDIR:
-        return u"文件不存在。"_s;
+        return refusals::missing();
     case EACCES:
     case EPERM:
-        return u"没有读取这个文件的权限。"_s;
+        return refusals::noPermission();
     case ELOOP:
         return u"这个名称是一个指向自身或形成循环的链接。"_s;
     case ENAMETOOLONG:
-        return u"文件名或路径太长。"_s;
+        return refusals::nameTooLong();
     default:
-        return u"无法打开文件（错误号 %1）。"_s.arg(error);
+        return refusals::cannotOpen(error);
     }
 }
 
@@ -47,22 +45,22 @@ struct Descriptor {
 
 std::variant<QByteArray, ReportError> readReportBytes(const QString& path) {
     if (path.isEmpty())
-        return refused(u"没有给出文件名。"_s);
+        return refusals::because(refusals::noName());
     const QByteArray name = QFile::encodeName(path);
     Descriptor file;
     // Non-blocking: opening a pipe with no writer, or a device, must not wait.
     file.fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (file.fd < 0)
-        return refused(openFailure(errno));
+        return refusals::because(openFailure(errno));
     struct stat status {};
     if (::fstat(file.fd, &status) != 0)
-        return refused(openFailure(errno));
+        return refusals::because(openFailure(errno));
     if (S_ISDIR(status.st_mode))
-        return refused(u"这是一个文件夹，不是报告文件。"_s);
+        return refusals::because(refusals::folder());
     if (!S_ISREG(status.st_mode))
-        return refused(u"这个名称指向的不是普通文件（是设备、管道或套接字），不能作为报告读取。"_s);
+        return refusals::because(refusals::notAFile());
     if (status.st_size > largestReportBytes)
-        return refused(u"文件太大（超过 1 MB），不是本程序保存的报告。"_s);
+        return refusals::because(refusals::tooLarge());
     QByteArray bytes;
     char buffer[16384];
     for (;;) {
@@ -70,13 +68,13 @@ std::variant<QByteArray, ReportError> readReportBytes(const QString& path) {
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            return refused(u"读取文件时出错（错误号 %1）。"_s.arg(errno));
+            return refusals::because(refusals::readFailed(errno));
         if (got == 0)
             break;
         bytes.append(buffer, got);
         // A file that grows while it is read is held to the same limit.
         if (bytes.size() > largestReportBytes)
-            return refused(u"文件太大（超过 1 MB），不是本程序保存的报告。"_s);
+            return refusals::because(refusals::tooLarge());
     }
     return bytes;
 }
