@@ -2,6 +2,7 @@
 
 #include "paper_numbers.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QRegularExpression>
 #include <QTextOption>
@@ -13,15 +14,43 @@ using namespace Qt::StringLiterals;
 
 namespace bearing::report::paper {
 
+namespace {
+
+const QStringList& songFamilies() {
+    static const QStringList families{u"SimSun"_s, u"宋体"_s, u"AR PL UMing CN"_s,
+                                      u"Noto Serif CJK SC"_s};
+    return families;
+}
+
+// Whether the Song face the sheet is set in has a bold of its own. SimSun and UMing have none:
+// their Chinese is set regular on paper (the PDF holds the face's own outlines), and the Latin
+// beside it must then be regular too, or a heading's "S" or "hmin" stands out in bold.
+bool songHasBold() {
+    static const bool hasBold = [] {
+        for (const QString& family : songFamilies()) {
+            if (!QFontDatabase::hasFamily(family))
+                continue;
+            const QStringList styles = QFontDatabase::styles(family);
+            return std::any_of(styles.begin(), styles.end(), [&family](const QString& style) {
+                return QFontDatabase::weight(family, style) >= QFont::Bold;
+            });
+        }
+        return false;
+    }();
+    return hasBold;
+}
+
+} // namespace
+
 QFont songFace(qreal points, bool bold, bool latinSerif) {
     QFont font;
-    QStringList families{u"SimSun"_s, u"宋体"_s, u"AR PL UMing CN"_s, u"Noto Serif CJK SC"_s};
+    QStringList families = songFamilies();
     if (latinSerif)
         families.prepend(u"DejaVu Serif"_s);
     font.setFamilies(families);
     font.setStyleHint(QFont::Serif);
     font.setPointSizeF(points);
-    font.setBold(bold);
+    font.setBold(bold && songHasBold());
     return font;
 }
 

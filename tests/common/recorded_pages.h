@@ -3,6 +3,7 @@
 #include "device_metric.h"
 #include "sheet_pdf.h"
 
+#include <QFont>
 #include <QList>
 #include <QPaintEngine>
 #include <QPainter>
@@ -19,6 +20,7 @@ namespace recorded {
 struct PaintedText {
     QString text;
     QRectF box;
+    QFont font;
 };
 
 // Keeps every text painted, where it lands on the page; draws nothing else.
@@ -37,7 +39,8 @@ public:
     void drawTextItem(const QPointF& at, const QTextItem& item) override {
         const QRectF box(at.x(), at.y() - item.ascent(), item.width(),
                          item.ascent() + item.descent());
-        pages.last().append(PaintedText{item.text(), painter()->combinedTransform().mapRect(box)});
+        pages.last().append(
+            PaintedText{item.text(), painter()->combinedTransform().mapRect(box), item.font()});
     }
     Type type() const override { return QPaintEngine::User; }
 };

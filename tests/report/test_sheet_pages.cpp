@@ -8,6 +8,8 @@
 #include "worked_design.h"
 
 #include <QDate>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QHash>
 #include <QImage>
 #include <QMap>
@@ -303,6 +305,29 @@ private slots:
         for (qreal left : std::as_const(lineStarts))
             QVERIFY2(std::abs(left - lineStarts.first()) < 1,
                      qPrintable(u"%1 against %2"_s.arg(left).arg(lineStarts.first())));
+    }
+
+    // Where the Song face has no bold of its own (SimSun, UMing), its Chinese is set regular on
+    // paper, and so is the Latin beside it: no bold "S" or "hmin" in a regular heading. The
+    // pictures, drawn at pixel sizes, are not the sheet's own text.
+    void latinTakesTheWeightOfTheSong() {
+        const QString song = QFontInfo(report::paper::songFace(12, false, false)).family();
+        const QStringList styles = QFontDatabase::styles(song);
+        if (std::any_of(styles.begin(), styles.end(), [&song](const QString& style) {
+                return QFontDatabase::weight(song, style) >= QFont::Bold;
+            }))
+            QSKIP("The Song face here has a bold of its own.");
+        recorded::RecordingPages pages;
+        QVERIFY(typesetWorkedSheet(pages));
+        int headings = 0;
+        for (const QList<recorded::PaintedText>& page : std::as_const(pages.engine.pages))
+            for (const recorded::PaintedText& text : page) {
+                if (text.font.pointSizeF() <= 0)
+                    continue;
+                headings += text.text.startsWith(u"五、"_s);
+                QVERIFY2(!text.font.bold(), qPrintable(text.text));
+            }
+        QCOMPARE(headings, 1);
     }
 
     // However wide the line, a number keeps its unit and an equals sign its two sides: the
