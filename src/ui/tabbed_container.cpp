@@ -1,5 +1,6 @@
 #include "tabbed_container.h"
 
+#include "focus_marked_tab_bar.h"
 #include "layout_units.h"
 
 #include <QShortcut>
@@ -10,7 +11,7 @@ namespace bearing::ui {
 
 TabbedContainer::TabbedContainer(const QStringList& captions, int stripHeightTwips,
                                  const QFont& tabFont, QWidget* parent)
-    : QWidget(parent), bar_(new QTabBar(this)) {
+    : QWidget(parent), bar_(new FocusMarkedTabBar(this)) {
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
     for (const QString& caption : captions) {

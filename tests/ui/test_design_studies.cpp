@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QTabBar>
 #include <QTabWidget>
 
 using namespace bearing;
@@ -149,6 +150,38 @@ private slots:
         QTest::keyClick(view, Qt::Key_Tab);
         QVERIFY(!view->hasFocus());
         QVERIFY(!framed());
+    }
+
+    // A tab strip in focus shows it, however the focus came: here given by the program, not
+    // by a key, so the style's own mark (only after a key) would not be drawn. The first
+    // window's strip, which has the focus after a report is opened, and the studies' strip.
+    void focusedTabStripShowsIt() {
+        OpenStudies s;
+        QVERIFY(s.open());
+        const auto marked = [](QTabBar* bar) {
+            const QColor highlight = bar->palette().color(QPalette::Highlight);
+            const QImage image = bar->grab().toImage();
+            const QRect tab = bar->tabRect(bar->currentIndex());
+            int hits = 0;
+            for (int x = tab.left() + 2; x < tab.right() - 2; ++x) {
+                const QColor c = image.pixelColor(x, tab.top() + 2);
+                hits += std::abs(c.red() - highlight.red()) < 24 &&
+                        std::abs(c.green() - highlight.green()) < 24 &&
+                        std::abs(c.blue() - highlight.blue()) < 24;
+            }
+            return hits > tab.width() / 2;
+        };
+        const auto check = [&marked](QTabBar* bar) {
+            QVERIFY(bar);
+            QVERIFY(QTest::qWaitForWindowActive(bar->window()));
+            QVERIFY(!marked(bar));
+            bar->setFocus(Qt::OtherFocusReason);
+            QTRY_VERIFY(bar->hasFocus());
+            QVERIFY(marked(bar));
+        };
+        check(s.window->pages()->tabBar());
+        UiFixture first;
+        check(first.desktop.form1()->findChild<QTabBar*>());
     }
 
     // Alt+J opens the window on the clearance picture; Ctrl+Tab goes on to the tm picture and

@@ -2,6 +2,7 @@
 
 #include "design_map_worker.h"
 #include "engine_inputs.h"
+#include "focus_marked_tab_bar.h"
 #include "follow_design.h"
 #include "song_face.h"
 
@@ -42,7 +43,7 @@ DesignStudiesWindow::DesignStudiesWindow(const Design& design, QWidget* parent)
     setFont(mixed);
     setWindowTitle(pictures::clearanceChartTitle);
     auto* layout = new QVBoxLayout(this);
-    pages_ = new QTabWidget(this);
+    pages_ = new FocusMarkedTabWidget(this);
     pages_->setObjectName(u"clearancePages"_s);
     layout->addWidget(pages_);
     view_ = new ClearanceView;
