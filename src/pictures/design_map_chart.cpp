@@ -166,6 +166,70 @@ QList<QLineF> boundaryPieces(const engine::DesignMap& map, Boundary boundary) {
     return pieces;
 }
 
+QPainterPath passingRegion(const engine::DesignMap& map, const DesignMapLayout& layout) {
+    QPainterPath region;
+    if (map.columns < 2 || map.rows < 2 || map.cells.size() < qsizetype(map.columns) * map.rows)
+        return region;
+    constexpr Boundary boundaries[] = {Boundary::Film, Boundary::Coolest, Boundary::Warmest};
+    // The side of each boundary where its check passes: hmin ≥ [h], t1 ≥ 35 ℃, t1 ≤ 45 ℃.
+    constexpr double passingSide[] = {1, 1, -1};
+    struct Corner {
+        double u, v; // across the square: 0 at its first column and row, 1 at the next
+    };
+    for (int row = 0; row + 1 < map.rows; ++row)
+        for (int column = 0; column + 1 < map.columns; ++column) {
+            const int corners[4][2] = {
+                {column, row}, {column + 1, row}, {column + 1, row + 1}, {column, row + 1}};
+            double values[3][4];
+            bool complete = true;
+            for (int b = 0; b < 3 && complete; ++b)
+                for (int k = 0; k < 4 && complete; ++k) {
+                    const std::optional<double> value =
+                        boundaryValue(map, boundaries[b], map.at(corners[k][0], corners[k][1]));
+                    complete = value.has_value();
+                    values[b][k] = complete ? passingSide[b] * *value : 0;
+                }
+            if (!complete)
+                continue;
+            // The square cut by each boundary in turn, the crossings on its edges found as
+            // the boundary lines find theirs (linearly between two points).
+            QList<Corner> polygon{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+            for (int b = 0; b < 3 && polygon.size() >= 3; ++b) {
+                const auto value = [&values, b](const Corner& c) {
+                    return (1 - c.u) * (1 - c.v) * values[b][0] + c.u * (1 - c.v) * values[b][1] +
+                           c.u * c.v * values[b][2] + (1 - c.u) * c.v * values[b][3];
+                };
+                QList<Corner> kept;
+                for (qsizetype i = 0; i < polygon.size(); ++i) {
+                    const Corner& from = polygon.at(i);
+                    const Corner& to = polygon.at((i + 1) % polygon.size());
+                    const double a = value(from);
+                    const double z = value(to);
+                    if (a >= 0)
+                        kept << from;
+                    if ((a >= 0) != (z >= 0)) {
+                        const double f = a / (a - z);
+                        kept << Corner{from.u + f * (to.u - from.u), from.v + f * (to.v - from.v)};
+                    }
+                }
+                polygon = kept;
+            }
+            if (polygon.size() < 3)
+                continue;
+            const double psi0 = map.psiAt(column);
+            const double psi1 = map.psiAt(column + 1);
+            const double tm0 = map.tmAt(row);
+            const double tm1 = map.tmAt(row + 1);
+            QPolygonF piece;
+            for (const Corner& c : std::as_const(polygon))
+                piece << QPointF(layout.xOf(psi0 + c.u * (psi1 - psi0)),
+                                 layout.yOf(tm0 + c.v * (tm1 - tm0)));
+            region.addPolygon(piece);
+            region.closeSubpath();
+        }
+    return region;
+}
+
 QString boundaryLabel(Boundary boundary) {
     switch (boundary) {
     case Boundary::Film:
@@ -189,25 +253,7 @@ void paintDesignMap(QPainter& painter, const QRectF& area, const engine::DesignM
     drawTitle(painter, area, font, designMapTitle);
     PlotLabels labels;
 
-    // The region, a run of passing points a row at a time, each point standing for the
-    // rectangle half-way to its neighbours.
-    const double halfColumn = (map.psiTo - map.psiFrom) / (2.0 * std::max(1, map.columns - 1));
-    const double halfRow = (map.tmTo - map.tmFrom) / (2.0 * std::max(1, map.rows - 1));
-    QPainterPath region;
-    for (int row = 0; row < map.rows; ++row)
-        for (int column = 0; column < map.columns; ++column) {
-            if (!map.at(column, row).passes())
-                continue;
-            int last = column;
-            while (last + 1 < map.columns && map.at(last + 1, row).passes())
-                ++last;
-            const double x1 = layout.xOf(map.psiAt(column) - halfColumn);
-            const double x2 = layout.xOf(map.psiAt(last) + halfColumn);
-            const double y1 = layout.yOf(map.tmAt(row) + halfRow);
-            const double y2 = layout.yOf(map.tmAt(row) - halfRow);
-            region.addRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)));
-            column = last;
-        }
+    const QPainterPath region = passingRegion(map, layout);
     painter.save();
     painter.setClipRect(plot);
     painter.fillPath(region.simplified(), passColour);

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QLineF>
 #include <QList>
+#include <QPainterPath>
 #include <QRectF>
 #include <QString>
 
@@ -70,6 +71,11 @@ private:
 enum class Boundary { Film, Coolest, Warmest }; // hmin = [h], t1 = 35 ℃, t1 = 45 ℃
 QList<QLineF> boundaryPieces(const engine::DesignMap& map, Boundary boundary);
 QString boundaryLabel(Boundary boundary);
+
+// Where every check passes, in the layout's pixels: each square of four neighbouring points
+// cut by the three boundaries as their pieces run, so that the fill ends on the lines at any
+// scale. Squares with a point the tables give no value for are left out, as the lines are.
+QPainterPath passingRegion(const engine::DesignMap& map, const DesignMapLayout& layout);
 
 void paintDesignMap(QPainter& painter, const QRectF& area, const engine::DesignMap& map,
                     const DesignMapMarks& marks, const QFont& font);

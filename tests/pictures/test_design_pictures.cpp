@@ -5,6 +5,8 @@
 #include "temperature_chart.h"
 #include "worked_inputs.h"
 
+#include <QPainterPath>
+#include <QSizeF>
 #include <QTest>
 
 #include <cmath>
@@ -57,6 +59,40 @@ private slots:
                                     .arg(piece.center().y())
                                     .arg(value)));
         }
+    }
+
+    // The shading ends on the boundary lines, at any size: no line runs through shaded
+    // ground, and the shading meets the lines. A fill of whole cells spilled up to half a cell
+    // past them, so that both sides of a line were shaded.
+    void regionEndsOnItsLines_data() {
+        QTest::addColumn<QSizeF>("size");
+        QTest::newRow("on screen") << QSizeF(560, 420);
+        QTest::newRow("on paper, large") << QSizeF(1600, 1200);
+    }
+    void regionEndsOnItsLines() {
+        QFETCH(QSizeF, size);
+        const engine::DesignMap map = workedMap();
+        const pictures::DesignMapLayout layout(QRectF(QPointF(0, 0), size), map, {},
+                                               pictures::mixedPixelFont(12));
+        const QPainterPath region = pictures::passingRegion(map, layout);
+        int meeting = 0;
+        for (const auto boundary :
+             {pictures::Boundary::Film, pictures::Boundary::Coolest, pictures::Boundary::Warmest})
+            for (const QLineF& piece : pictures::boundaryPieces(map, boundary)) {
+                const QLineF onPlot(layout.xOf(piece.x1()), layout.yOf(piece.y1()),
+                                    layout.xOf(piece.x2()), layout.yOf(piece.y2()));
+                if (onPlot.length() < 1)
+                    continue;
+                const QPointF across = QPointF(-onPlot.dy(), onPlot.dx()) / onPlot.length();
+                const bool left = region.contains(onPlot.center() - across);
+                const bool right = region.contains(onPlot.center() + across);
+                QVERIFY2(!(left && right),
+                         qPrintable(u"%1 at ψ=%2 tm=%3"_s.arg(pictures::boundaryLabel(boundary))
+                                        .arg(piece.center().x())
+                                        .arg(piece.center().y())));
+                meeting += left || right;
+            }
+        QVERIFY(meeting > 20);
     }
 
     // The map is drawn where the region is: none of it is cut off at the top or the bottom,
