@@ -1,6 +1,7 @@
 // The code that runs on Windows alone: the single-copy lock in the user's local application
 // data, the console twin's output and exit status, code page 936 without ICU, and Windows'
 // rules and locks on files. Run under Wine by the Windows build.
+#include "files.h"
 #include "platform.h"
 #include "report_file.h"
 #include "report_reading.h"
@@ -19,16 +20,6 @@ using namespace bearing;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool write(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QStringList worked() {
     QStringList lines;
@@ -108,9 +99,7 @@ private slots:
         QVERIFY(folder.isValid());
         const QString reasonGiven = reasonOf(report::writeReport(folder.filePath(name), worked()));
         QVERIFY2(reasonGiven.contains(reason), qPrintable(reasonGiven));
-        QCOMPARE(
-            QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-            QStringList());
+        QCOMPARE(entriesOf(folder.path()), QStringList());
     }
 
     // Beyond the old 260-character limit, written and read back.
@@ -133,7 +122,7 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const QString path = folder.filePath(u"cs.txt"_s);
-        QVERIFY(write(path, "old report\r\n"));
+        QVERIFY(writeAll(path, "old report\r\n"));
         const std::wstring name = QDir::toNativeSeparators(path).toStdWString();
         const HANDLE holder = CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -141,24 +130,23 @@ private slots:
         const QString reason = reasonOf(report::writeReport(path, worked()));
         CloseHandle(holder);
         QVERIFY2(reason.contains(u"另一个程序打开"_s), qPrintable(reason));
-        QCOMPARE(contentOf(path), QByteArray("old report\r\n"));
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
-                 QStringList{u"cs.txt"_s});
+        QCOMPARE(readAll(path), QByteArray("old report\r\n"));
+        QCOMPARE(entriesOf(folder.path()), QStringList{u"cs.txt"_s});
         // Once let go, the same save goes through.
         QCOMPARE(reasonOf(report::writeReport(path, worked())), QString());
-        QCOMPARE(contentOf(path), std::get<QByteArray>(report::encodeReport(worked())));
+        QCOMPARE(readAll(path), std::get<QByteArray>(report::encodeReport(worked())));
     }
 
     void readOnlyFileAndFolderTarget() {
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const QString path = folder.filePath(u"cs.txt"_s);
-        QVERIFY(write(path, "kept\r\n"));
+        QVERIFY(writeAll(path, "kept\r\n"));
         const std::wstring name = QDir::toNativeSeparators(path).toStdWString();
         QVERIFY(SetFileAttributesW(name.c_str(), FILE_ATTRIBUTE_READONLY));
         QVERIFY(reasonOf(report::writeReport(path, worked())).contains(u"权限"_s));
         SetFileAttributesW(name.c_str(), FILE_ATTRIBUTE_NORMAL);
-        QCOMPARE(contentOf(path), QByteArray("kept\r\n"));
+        QCOMPARE(readAll(path), QByteArray("kept\r\n"));
         QVERIFY(QDir(folder.path()).mkdir(u"sub.txt"_s));
         QVERIFY(reasonOf(report::writeReport(folder.filePath(u"sub.txt"_s), worked()))
                     .contains(u"文件夹"_s));
